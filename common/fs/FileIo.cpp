@@ -1,0 +1,39 @@
+#include "common/fs/FileIo.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace fd {
+
+std::optional<QByteArray> readWholeFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return std::nullopt;
+  }
+  QByteArray data = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    return std::nullopt;
+  }
+  return data;
+}
+
+bool writeFileAtomically(const QString& path, QByteArrayView data, QString* error) {
+  QSaveFile file(path);
+  // On a share without rights to create files beside the target, fall back to writing in place
+  // would risk a torn file; we rather report the failure.
+  if (!file.open(QIODevice::WriteOnly)) {
+    if (error) {
+      *error = file.errorString();
+    }
+    return false;
+  }
+  if (file.write(data.data(), data.size()) != data.size() || !file.commit()) {
+    if (error) {
+      *error = file.errorString();
+    }
+    return false;
+  }
+  return true;
+}
+
+}  // namespace fd

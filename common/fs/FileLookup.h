@@ -1,0 +1,21 @@
+// File and folder names are matched without regard to letter case, as on the school's Windows
+// shares; new entries keep the spelling the program gives them.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace fd {
+
+// `folder` ends with a separator. The existing entry of `folder` whose name equals `name` without
+// regard to case (the exact spelling wins when both exist), else folder + name as given.
+QString resolveEntry(const QString& folder, const QString& name);
+
+// True when `folder` has a file (not a folder) of that name in any letter case.
+bool fileExistsAnyCase(const QString& folder, const QString& name);
+bool folderExistsAnyCase(const QString& folder, const QString& name);
+
+// Names of the files in `folder` whose extension is `suffix` (e.g. "fjl") in any case, sorted.
+QStringList filesWithSuffix(const QString& folder, const QString& suffix);
+
+}  // namespace fd
