@@ -32,8 +32,7 @@ bool isNetworkPath(const QString& path, PathStyle style = PathStyle::native());
 bool isDrivePath(const QString& path, PathStyle style = PathStyle::native());
 
 // Both roots must be drive paths, or both network paths.
-bool acceptableRootPair(const QString& a, const QString& b,
-                        PathStyle style = PathStyle::native());
+bool acceptableRootPair(const QString& a, const QString& b, PathStyle style = PathStyle::native());
 
 // The folder levels to create, in order, for a multi-level path: the prefix (drive root or
 // "\\server\") followed by at most six components. `tooDeep` is set when the path, with its

@@ -2,6 +2,8 @@
 
 namespace fd {
 
-void endProgram(int exitCode) { throw ProgramEnd{exitCode}; }
+void endProgram(int exitCode) {
+  throw ProgramEnd{exitCode};
+}
 
 }  // namespace fd

@@ -9,6 +9,9 @@
 
 namespace fd {
 
+// The caption of messages that have no caption of their own.
+inline constexpr char kProgramTitle[] = "Fingerdans";
+
 enum class PromptIcon { None, Information, Warning, Critical, Question };
 enum class PromptButton { Ok, Cancel, Yes, No };
 
@@ -20,8 +23,7 @@ class Prompter {
                        PromptIcon icon = PromptIcon::None) = 0;
 
   virtual PromptButton question(const QString& text, const QString& caption,
-                                const QList<PromptButton>& buttons,
-                                PromptButton defaultButton) = 0;
+                                const QList<PromptButton>& buttons, PromptButton defaultButton) = 0;
 
   // std::nullopt when the user cancels.
   virtual std::optional<QString> input(const QString& caption, const QString& prompt,

@@ -19,7 +19,9 @@ ResultRecord ResultRecord::empty(int position) {
   return r;
 }
 
-bool ResultRecord::hasResult() const { return !speedText.isEmpty() && speedText != u"0"; }
+bool ResultRecord::hasResult() const {
+  return !speedText.isEmpty() && speedText != u"0";
+}
 
 int ResultRecord::speed() const {
   bool ok = false;
@@ -60,8 +62,8 @@ std::optional<ResultTable> decodeResultTable(const QByteArray& bytes) {
   }
   ResultTable table;
   for (int i = 0; i < ResultTable::kRecords; ++i) {
-    const QByteArrayView rec = QByteArrayView(bytes).sliced(i * ResultRecord::kSize,
-                                                            ResultRecord::kSize);
+    const QByteArrayView rec =
+        QByteArrayView(bytes).sliced(i * ResultRecord::kSize, ResultRecord::kSize);
     const auto speed = readShortText(rec, kSpeedOffset, kSpeedCapacity);
     const auto error = readShortText(rec, kErrorOffset, kErrorCapacity);
     if (!speed || !error) {

@@ -56,6 +56,8 @@ QChar firstNonCp1252(QStringView text) {
   return {};
 }
 
-bool isCp1252(QStringView text) { return firstNonCp1252(text).isNull(); }
+bool isCp1252(QStringView text) {
+  return firstNonCp1252(text).isNull();
+}
 
 }  // namespace fd
