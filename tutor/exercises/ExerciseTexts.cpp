@@ -1,0 +1,34 @@
+// Loading of the three exercise text files.
+#include "tutor/exercises/ExerciseTexts.h"
+
+#include "common/fs/FileLookup.h"
+#include "common/prompts/Prompter.h"
+
+#include <utility>
+
+namespace fd {
+
+const TextStore& ExerciseTexts::store(Family family) const {
+  switch (family) {
+    case Family::A:
+      return a;
+    case Family::B:
+      return b;
+    case Family::Correction:
+      break;
+  }
+  return correction;
+}
+
+void ExerciseTexts::load(const QString& folder, Prompter& prompter) {
+  const std::pair<TextStore*, const char*> files[] = {
+      {&a, kExerciseFileA}, {&b, kExerciseFileB}, {&correction, kCorrectionFile}};
+  for (const auto& [store, name] : files) {
+    if (!store->loadFile(resolveEntry(folder, QString::fromLatin1(name)))) {
+      prompter.message(QStringLiteral("Filen findes ikke"), QStringLiteral("Fejl"),
+                       PromptIcon::Critical);
+    }
+  }
+}
+
+}  // namespace fd
