@@ -1,0 +1,83 @@
+#include "common/top20/Top20Entry.h"
+
+#include <utility>
+
+#include "common/text/Cp1252.h"
+
+namespace fd {
+namespace {
+
+// Compares i with every later k and swaps on fewer points: equal points never swap directly, but
+// an exchange with a third entry can reorder them. The lists' other readers expect this order.
+void exchangeSort(QList<Top20Record>& entries) {
+  const qsizetype n = entries.size();
+  for (qsizetype i = 0; i + 1 < n; ++i) {
+    for (qsizetype k = i + 1; k < n; ++k) {
+      if (entries[i].points < entries[k].points) {
+        std::swap(entries[i], entries[k]);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+QString top20UpperCase(const QString& text) {
+  QString out = text;
+  for (QChar& c : out) {
+    const QChar upper = c.toUpper();
+    if (isCp1252(QStringView(&upper, 1))) {
+      c = upper;
+    }
+  }
+  return out;
+}
+
+Top20EntryResult enterScoreInList(Top20List& list, Top20Variant variant, const QString& name,
+                                  const QString& className, qint32 score) {
+  Top20EntryResult result;
+  QList<Top20Record>& entries = list.entries;
+  const qsizetype count = entries.size();
+  const bool tutor = variant == Top20Variant::Tutor;
+  const bool full = tutor ? count > kTop20MaxEntries : count >= kTop20MaxEntries;
+  if (full) {
+    result.threshold = entries.last().points;
+  }
+  if (score <= result.threshold) {
+    return result;
+  }
+
+  const QList<Top20Record> before = entries;
+  const QString upperName = top20UpperCase(name);
+  const QString upperClass = top20UpperCase(className);
+  for (Top20Record& entry : entries) {
+    if (tutor) {
+      if (entry.name == upperName && entry.className == upperClass) {
+        result.found = true;
+        entry.points = score;
+      }
+    } else if (top20UpperCase(entry.name) == upperName) {
+      result.found = true;
+      result.improved = entry.points < score;
+      if (result.improved) {
+        entry.points = score;
+      }
+    }
+  }
+  if (!result.found) {
+    Top20Record added;
+    added.number = qint32(count + 1);
+    added.name = upperName.left(Top20Record::kTextCapacity);
+    added.className = tutor ? upperClass.left(Top20Record::kTextCapacity) : QString();
+    added.points = score;
+    entries.append(added);
+  }
+  exchangeSort(entries);
+  if (entries.size() > kTop20MaxEntries) {
+    entries.resize(kTop20MaxEntries);
+  }
+  result.changed = entries != before;
+  return result;
+}
+
+}  // namespace fd

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QTemporaryDir>
+
+#include "common/top20/Top20File.h"
+#include "top20_test_support.h"
+
+namespace fd {
+namespace {
+
+using namespace Qt::StringLiterals;
+using test::fileBytes;
+using test::headerBytes;
+using test::recordBytes;
+using test::writeBytes;
+
+// No test waits the real second before the second try.
+Top20FileOptions quick() {
+  Top20FileOptions options;
+  options.waitBeforeRetry = [] {};
+  return options;
+}
+
+QStringList filesIn(const QTemporaryDir& dir) {
+  return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+TEST(Top20File, EntersIntoTheListSpelledInAnyCaseAndKeepsItsHeader) {
+  QTemporaryDir dir;
+  QByteArray header = headerBytes(1);
+  header[66] = '\x7f';
+  header[40] = 'x';  // beyond the class text
+  writeBytes(dir.filePath(u"top20.DAT"_s), header + recordBytes(1, "ANN", "7A", 90));
+
+  const Top20FileOutcome out = enterScore(dir.path() + u'/', u"Top20.Dat"_s, Top20Variant::Tutor,
+                                          u"ole"_s, u"7a"_s, 120, quick());
+
+  EXPECT_EQ(out.status, Top20FileStatus::Ok);
+  EXPECT_TRUE(out.entry.changed);
+  EXPECT_EQ(out.path, dir.filePath(u"top20.DAT"_s));
+  header[68] = 2;
+  EXPECT_EQ(fileBytes(out.path),
+            header + recordBytes(2, "OLE", "7A", 120) + recordBytes(1, "ANN", "7A", 90));
+  EXPECT_EQ(filesIn(dir), QStringList{u"top20.DAT"_s});  // no lock or temporary file left
+}
+
+TEST(Top20File, ListThatDoesNotChangeIsNotWritten) {
+  QTemporaryDir dir;
+  QByteArray bytes = headerBytes(20);
+  for (int k = 1; k <= 20; ++k) {
+    QByteArray rec = recordBytes(k, "E", "", 210 - k * 10);
+    rec[30] = 'z';  // a rewrite would clear this
+    bytes += rec;
+  }
+  writeBytes(dir.filePath(u"Tumle20.dat"_s), bytes);
+
+  const Top20FileOutcome out =
+      enterScore(dir.path(), u"Tumle20.dat"_s, Top20Variant::Game, u"ny"_s, {}, 10, quick());
+
+  EXPECT_EQ(out.status, Top20FileStatus::Ok);
+  EXPECT_FALSE(out.entry.changed);
+  EXPECT_EQ(out.entry.threshold, 10);
+  EXPECT_EQ(fileBytes(dir.filePath(u"Tumle20.dat"_s)), bytes);
+}
+
+TEST(Top20File, MalformedListIsReportedAndLeftAlone) {
+  const QByteArray cases[] = {
+      QByteArray(),
+      headerBytes(0).left(71),
+      headerBytes(25) + recordBytes(1, "A", "7A", 9) + recordBytes(2, "B", "7A", 8),
+      headerBytes(-3),
+      headerBytes(1) + recordBytes(1, "A", "7A", 9, 31),
+  };
+  for (const QByteArray& bytes : cases) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Top20.dat"_s);
+    writeBytes(path, bytes);
+
+    const Top20FileOutcome out = enterScore(dir.path(), u"Top20.dat"_s, Top20Variant::Tutor,
+                                            u"ole"_s, u"7a"_s, 500, quick());
+    EXPECT_EQ(out.status, Top20FileStatus::Malformed) << bytes.size();
+    EXPECT_EQ(fileBytes(path), bytes);
+    EXPECT_EQ(readList(path).status, Top20FileStatus::Malformed);
+  }
+  EXPECT_EQ(malformedListMessage(u"/s/7A/Top20.dat"_s),
+            u"Filen /s/7A/Top20.dat er beskadiget og kan ikke læses. Den er ikke ændret."_s);
+}
+
+TEST(Top20File, MissingListIsTriedTwice) {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + u'/';
+  int waits = 0;
+  Top20FileOptions options;
+  options.waitBeforeRetry = [&] { ++waits; };
+  Top20FileOutcome out =
+      enterScore(folder, u"Top20.Dat"_s, Top20Variant::Tutor, u"ole"_s, u"7a"_s, 5, options);
+  EXPECT_EQ(out.status, Top20FileStatus::Missing);
+  EXPECT_EQ(waits, 1);
+  EXPECT_TRUE(filesIn(dir).isEmpty());
+  EXPECT_EQ(missingListMessage(folder, u"Top20.Dat"_s),
+            u"Filen "_s + folder + u"Top20.Dat mangler"_s);
+
+  // The share is back by the second try.
+  options.waitBeforeRetry = [&] { writeBytes(dir.filePath(u"top20.dat"_s), headerBytes(0)); };
+  out = enterScore(folder, u"Top20.Dat"_s, Top20Variant::Tutor, u"ole"_s, u"7a"_s, 5, options);
+  EXPECT_EQ(out.status, Top20FileStatus::Ok);
+  EXPECT_EQ(fileBytes(dir.filePath(u"top20.dat"_s)),
+            headerBytes(1) + recordBytes(1, "OLE", "7A", 5));
+}
+
+TEST(Top20File, LockHeldTooLongIsPassedByThePlainPath) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(u"Top20.dat"_s);
+  writeBytes(path, headerBytes(0));
+  QLockFile other(top20LockPath(path));
+  ASSERT_TRUE(other.tryLock(0));
+
+  Top20FileOptions options = quick();
+  options.lockWait = std::chrono::milliseconds(150);
+  QElapsedTimer timer;
+  timer.start();
+  const Top20FileOutcome out =
+      enterScore(dir.path(), u"Top20.dat"_s, Top20Variant::Tutor, u"ole"_s, u"7a"_s, 5, options);
+  EXPECT_GE(timer.elapsed(), 150);
+  EXPECT_EQ(out.status, Top20FileStatus::Ok);
+  EXPECT_EQ(fileBytes(path), headerBytes(1) + recordBytes(1, "OLE", "7A", 5));
+  EXPECT_TRUE(QFileInfo::exists(top20LockPath(path)));
+  EXPECT_TRUE(other.isLocked());
+}
+
+TEST(Top20File, EmptyLockLeftByAKilledWriterIsTakenOver) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(u"Top20.dat"_s);
+  writeBytes(path, headerBytes(0));
+  QFile lockFile(top20LockPath(path));
+  ASSERT_TRUE(lockFile.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-1),
+                                   QFileDevice::FileModificationTime));
+  lockFile.close();
+
+  QElapsedTimer timer;
+  timer.start();
+  const Top20FileOutcome out =
+      enterScore(dir.path(), u"Top20.dat"_s, Top20Variant::Tutor, u"ole"_s, u"7a"_s, 5, quick());
+  EXPECT_LT(timer.elapsed(), 1000);  // not the 3 s lock wait, nor the 5 s stale time
+  EXPECT_EQ(out.status, Top20FileStatus::Ok);
+  EXPECT_FALSE(QFileInfo::exists(top20LockPath(path)));
+}
+
+TEST(Top20File, FailedSaveKeepsTheOldList) {
+  // A name so long that no temporary file can be made beside it.
+  QTemporaryDir dir;
+  const QString name = QString(245, u'x') + u".dat"_s;
+  const QString path = dir.filePath(name);
+  writeBytes(path, headerBytes(0));
+  ASSERT_EQ(fileBytes(path), headerBytes(0));
+
+  const Top20FileOutcome out =
+      enterScore(dir.path(), name, Top20Variant::Tutor, u"ole"_s, u"7a"_s, 5, quick());
+  EXPECT_EQ(out.status, Top20FileStatus::WriteFailed);
+  EXPECT_EQ(fileBytes(path), headerBytes(0));
+  EXPECT_EQ(listWriteFailedMessage(u"/s/Top20.dat"_s),
+            u"Filen /s/Top20.dat kunne ikke gemmes. Den tidligere liste er bevaret."_s);
+}
+
+TEST(Top20File, ReadListGivesEntriesInFileOrder) {
+  QTemporaryDir dir;
+  writeBytes(dir.filePath(u"TOP20.dat"_s),
+             headerBytes(2) + recordBytes(4, "B", "7A", 1) + recordBytes(2, "A", "7A", 3));
+  const Top20ReadOutcome read = readList(dir.filePath(u"Top20.Dat"_s));
+  ASSERT_EQ(read.status, Top20FileStatus::Ok);
+  ASSERT_EQ(read.list.entries.size(), 2);
+  EXPECT_EQ(read.list.entries[0].number, 4);
+  EXPECT_EQ(read.list.entries[1].name, u"A"_s);
+  EXPECT_EQ(readList(dir.filePath(u"Tumle20.dat"_s)).status, Top20FileStatus::Missing);
+}
+
+}  // namespace
+}  // namespace fd
