@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <cstdio>
+
 #include "common/pupil/PupilFiles.h"
 #include "tests/helpers/pupil_generation.h"
 
@@ -13,6 +15,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fd::PupilFiles files(args[1], args[2], args[3]);
+  // Tells the test that the saving starts now, so its kill lands among the writes.
+  std::fputs("ready\n", stdout);
+  std::fflush(stdout);
   for (int generation = args[4].toInt();; ++generation) {
     if (!fd::savePupilTables(files, fd::test::pupilGeneration(generation))) {
       return 1;

@@ -31,7 +31,8 @@ TEST(CrashSafety, PupilFilesSurviveAKilledWriter) {
     writer.start(QStringLiteral(FINGERDANS_TEST_BIN_DIR "/pupil_writer"),
                  {folder, files.name(), files.className(), QString::number(first)});
     ASSERT_TRUE(writer.waitForStarted());
-    QThread::usleep(random.bounded(500, 20000));
+    ASSERT_TRUE(writer.waitForReadyRead(30000));
+    QThread::usleep(random.bounded(0, 8000));
     ::kill(pid_t(writer.processId()), SIGKILL);
     writer.waitForFinished();
 

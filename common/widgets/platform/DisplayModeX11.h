@@ -1,0 +1,36 @@
+// The desktop's display modes through XRandR on X11. Elsewhere, or without XRandR 1.2, the
+// desktop lists no modes and refuses every change, and the program simply goes on.
+#pragma once
+
+#include <memory>
+
+#include "common/platform/DisplayMode.h"
+
+namespace fd {
+
+class X11DisplayModes : public DisplayModes {
+ public:
+  // Opens a connection of its own when the program runs on X11 and the server has XRandR 1.2.
+  X11DisplayModes();
+  ~X11DisplayModes() override;
+  X11DisplayModes(const X11DisplayModes&) = delete;
+  X11DisplayModes& operator=(const X11DisplayModes&) = delete;
+
+  bool available() const;
+
+  // The modes of the primary monitor (or the first one switched on), all in the screen's colour
+  // depth; refresh rates rounded to whole hertz.
+  QList<DisplayMode> modes() const override;
+  std::optional<DisplayMode> currentMode() const override;
+  ModeChange setMode(const DisplayMode& mode) override;
+  ModeChange setSize(int width, int height) override;
+
+ private:
+  struct Connection;
+  std::unique_ptr<Connection> x_;
+};
+
+// The backend of this desktop.
+std::unique_ptr<DisplayModes> createDesktopDisplayModes();
+
+}  // namespace fd

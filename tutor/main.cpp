@@ -1,0 +1,42 @@
+// Tasto, the pupils' touch-typing tutor.
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+
+#include "common/prompts/Prompter.h"
+#include "common/widgets/Application.h"
+#include "common/widgets/MessageBoxPrompter.h"
+#include "tutor/mainwindow/MainWindowRules.h"
+#include "tutor/mainwindow/SplashWindow.h"
+#include "tutor/mainwindow/TForm1.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  fd::setUpApplication(app, "Tasto");
+  const QString configFileName = fd::mainwindow::configFileName(QApplication::arguments());
+  // The program folder holds the exercise texts, the configuration and the list templates.
+  const QString programFolder = QDir(QApplication::applicationDirPath()).absolutePath() + u'/';
+
+  QPointer<fd::SplashWindow> splash = new fd::SplashWindow;
+  splash->show();
+  splash->repaint();
+  QApplication::processEvents();
+
+  fd::MessageBoxPrompter prompter;
+  try {
+    fd::TForm1::checkTextFiles(programFolder, prompter);
+    fd::TForm1 window(programFolder, configFileName, prompter);
+    prompter.setParent(&window);
+    window.show();
+    splash->fadeOut();
+    window.beginSignIn();
+    if (window.endRequested()) {
+      return *window.endRequested();
+    }
+    const int code = QApplication::exec();
+    return window.endRequested().value_or(code);
+  } catch (const fd::ProgramEnd& end) {
+    delete splash;
+    return end.exitCode;
+  }
+}

@@ -1,0 +1,44 @@
+// The main window's rules that need no window: start-up arguments and checks, the status bar's
+// panels, placement and help topics.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace fd::mainwindow {
+
+inline constexpr char16_t kVersionText[] = u"Vers. 7.1.1.6";
+inline constexpr char16_t kInstallErrorCaption[] = u" Installationsfejl ";
+
+// The configuration file: the single command-line argument when there is exactly one, else
+// "TASTO.INI". `arguments` includes the program name.
+QString configFileName(const QStringList& arguments);
+
+// The message for the first of "OevelseA.Txt", "OevelseB.Txt" and "Korrekt.Txt" missing from
+// `folder` (which ends with a separator), looked for in that order.
+std::optional<QString> missingTextFileMessage(const QString& folder);
+
+// The status bar's seven panels, from the left.
+inline constexpr std::array<int, 7> kPanelWidths = {150, 50, 200, 100, 100, 50, 50};
+inline constexpr int kHelpPanel = 6;
+// The panel under x: widths are added from the left until the sum reaches x; -1 to the right of
+// all panels.
+int statusPanelAt(int x);
+
+// Centring inside a client area, halves truncated towards zero.
+constexpr int centredOffset(int outer, int inner) {
+  return (outer - inner) / 2;
+}
+
+// Help topics are kept as the dynamic property "helpTopic" on widgets.
+inline constexpr char kHelpTopicProperty[] = "helpTopic";
+inline constexpr int kGeneralHelpTopic = 10;
+void setHelpTopic(QObject* object, int topic);
+// The topic of `object` or of its nearest parent that has one; the general topic otherwise.
+int helpTopicOf(const QObject* object);
+
+}  // namespace fd::mainwindow

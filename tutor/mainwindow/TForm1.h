@@ -1,0 +1,199 @@
+// TForm1, the tutor's main window: tool bar, menu, the five tabs, the status bar, and the
+// working state of the run (exercise texts, the chosen exercise, the typing engine).
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <QSoundEffect>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include "common/platform/DisplayMode.h"
+#include "common/prompts/Prompter.h"
+#include "common/pupil/PupilFiles.h"
+#include "common/pupil/SettingsFile.h"
+#include "tutor/exercises/Clock.h"
+#include "tutor/exercises/EngineListener.h"
+#include "tutor/exercises/ExerciseTexts.h"
+#include "tutor/exercises/SelectionState.h"
+#include "tutor/exercises/TypingEngine.h"
+#include "tutor/keyboard/DrillTabRules.h"
+#include "tutor/mainwindow/ResultColumns.h"
+#include "tutor/users/SignedInPupil.h"
+#include "tutor/users/TutorSession.h"
+
+namespace fd {
+
+class DotMatrixLabel;
+class DrillTab;
+class ExercisePage;
+class GradientBackground;
+class HelpWindow;
+class KeyboardGuide;
+class LockKeys;
+class PanelBar;
+class SettingsTab;
+class TFormKatalog;
+class TFormNavn;
+class TFormVelkommen;
+class TypingField;
+
+class TForm1 : public QMainWindow, private EngineListener {
+  Q_OBJECT
+
+ public:
+  // `programFolder` ends with a separator and holds the exercise texts and help pages;
+  // `configFileName` is "TASTO.INI" or the tutor's one command-line argument.
+  TForm1(QString programFolder, QString configFileName, Prompter& prompter,
+         QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The first missing exercise text file ends the program with its message.
+  static void checkTextFiles(const QString& programFolder, Prompter& prompter);
+
+  // After the window is shown: the first run's storage dialogs, or the start checks (which may
+  // end the program by throwing ProgramEnd) and the sign-in dialog.
+  void beginSignIn();
+  // The exit code once the sign-in asked for the program to end.
+  std::optional<int> endRequested() const { return endRequested_; }
+
+  // Reads the three exercise text files (at sign-in).
+  void loadExerciseTexts();
+  // The page control appears (a pupil has signed in).
+  void showPages();
+
+  void setOneField(bool on);
+  void setFlashKeys(bool on);
+  void setSoundChoice(SoundChoice choice) { sound_ = choice; }
+  void setThresholds(const Thresholds& thresholds) { thresholds_ = thresholds; }
+
+  bool largeFontScreen() const { return largeFont_; }
+  bool fallbackFont() const { return fallbackFont_; }
+
+  TutorSession& session() { return session_; }
+  SelectionState& selection() { return selection_; }
+  TypingEngine& engine() { return engine_; }
+  PupilTables& tables() { return tables_; }
+  int helpTopicShown() const { return helpTopicShown_; }
+
+  // Controls, named as in the window's design.
+  QToolButton* zIconColBtnStop;
+  QToolButton* zIconColBtnTop20Internet;
+  QToolButton* zIconColBtnTumle;
+  QToolButton* zIconColBtnBane;
+  QToolButton* zIconColBtnEksamen;
+  QToolButton* zIconColBtnHelp;
+  QTabWidget* PgCoOevelse;
+  ExercisePage* TabSheet1;  // "Skriveøvelser A  "
+  ExercisePage* TabSheet5;  // "Skriveøvelser B  "
+  DrillTab* TabSheet3;      // "Korrektionsøvelser"
+  QWidget* TabSheet2;       // "    Skriv        "
+  SettingsTab* TabSheet4;   // "     Indstillinger    "
+  QLabel* LbTekst;
+  TypingField* Edit1;
+  QWidget* PanelTastaturHolder;
+  KeyboardGuide* Keyboard;
+  PanelBar* StatusBar1;
+  DotMatrixLabel* zcDotLabelVersion;
+  TFormNavn* FormNavn;
+  TFormKatalog* FormKatalog;
+  TFormVelkommen* FormVelkommen;
+  QTimer* Timer2;
+
+ public Q_SLOTS:
+  void zIconColBtnStopClick();
+  void Lukprogram1Click();
+  void Skiftpassword1Click();
+  void zIconColBtnTumleClick();
+  void zIconColBtnBaneClick();
+  void zIconColBtnEksamenClick();
+  void zIconColBtnTop20InternetClick();
+  void Help1Click();
+  void VersionsNrClick();
+  void Om1Click();
+  void StatusBar1Click(int panel);
+  void showHelp(int topic);
+
+ Q_SIGNALS:
+  // The program ends after this window closes; the sign-in decides whether a save runs.
+  void closing();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void buildMenu();
+  void buildToolBar();
+  void buildPages();
+  void buildTypingTab();
+  void buildDialogs();
+  void signedIn(const SignedInPupil& pupil);
+  void endNow(int exitCode);
+  // The companion programs need a signed-in class and name; false after the guard's message.
+  bool signInGuard(const QString& message);
+  void saveAtEnd(bool restoreScreen);
+  void Timer2Timer();
+  void startDrill(int drillKey);
+  void TabSheet3Show();
+  void placeCentred();
+  void hideVersion();
+
+  void PgCoOevelseChange(int index);
+  void TabSheet1Show();
+  void TabSheet5Show();
+  void TabSheet2Show();
+  void TabSheet2Exit();
+  void TabSheet3Exit();
+  void RgHentClick(Family family, int row);
+  void RgHentUnSerieClick(Family family, int series);
+  void BtHentOKClick();
+  void Edit1Enter();
+  void showStart(const StartView& view);
+  void applyTextSize(catalogue::TextSize size);
+  void refreshResults(Family family);
+
+  // EngineListener
+  void markExpected(QChar key) override;
+  void markWrong(QChar key) override;
+  void restoreKey(QChar key) override;
+  void showShiftHint(QChar expected) override;
+  void restoreShiftKeys() override;
+  void flashKey(QChar key) override;
+  void errorSound() override;
+  void lineShown(const QString& line) override;
+  void exerciseFinished(const FinishedExercise& exercise) override;
+  void exerciseAbandoned(Family family) override;
+
+  QString programFolder_;
+  Prompter& prompter_;
+  TutorSession session_;
+  std::unique_ptr<DisplayModes> displayModes_;
+  DisplayModeSwitch display_;
+  std::optional<SignedInPupil> pupil_;
+  std::optional<int> endRequested_;
+  GradientBackground* background_;
+  LockKeys* lockKeys_;
+  bool largeFont_ = false;
+  bool fallbackFont_ = false;
+  bool oneField_ = false;
+  SoundChoice sound_ = SoundChoice::Normal;
+  Thresholds thresholds_;
+  catalogue::TextSize textSize_ = catalogue::TextSize::Large;
+  int previousTab_ = 0;
+  int helpTopicShown_ = 0;
+
+  ExerciseTexts texts_;
+  SelectionState selection_;
+  DrillTabRules drillRules_;
+  SystemClock clock_;
+  PupilTables tables_;
+  TypingEngine engine_;
+  QSoundEffect errorWave_;
+  QPointer<HelpWindow> help_;
+};
+
+}  // namespace fd

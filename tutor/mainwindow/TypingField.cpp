@@ -1,0 +1,99 @@
+#include "tutor/mainwindow/TypingField.h"
+
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+
+namespace fd {
+namespace {
+
+// The characters that arrive as keystrokes: printable ones, Backspace, Enter and Esc.
+std::optional<QChar> keystrokeOf(const QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return kEnterKey;
+    case Qt::Key_Escape:
+      return kEscKey;
+    case Qt::Key_Backspace:
+      return QChar(8);
+    default:
+      break;
+  }
+  const QString text = event->text();
+  if (text.size() == 1 && text.at(0).isPrint()) {
+    return text.at(0);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+TypingField::TypingField(QWidget* parent) : QLineEdit(parent) {
+  setObjectName(QStringLiteral("Edit1"));
+  setAccessibleName(QStringLiteral("Skrivefelt"));
+  setAttribute(Qt::WA_InputMethodEnabled);
+  setContextMenuPolicy(Qt::NoContextMenu);
+  setDragEnabled(false);
+}
+
+bool TypingField::handle(QChar key) {
+  if (!judge) {
+    return true;
+  }
+  const KeyResult result = judge(key);
+  apply(result);
+  return !result.swallowed && !result.fieldText && !oneField_;
+}
+
+void TypingField::apply(const KeyResult& result) {
+  if (result.fieldText) {
+    setText(*result.fieldText);
+  }
+  if (result.caret) {
+    setCursorPosition(*result.caret);
+  }
+}
+
+void TypingField::keyPressEvent(QKeyEvent* event) {
+  if (const std::optional<QChar> key = keystrokeOf(event)) {
+    if (handle(*key) && *key != kEnterKey && *key != kEscKey) {
+      QLineEdit::keyPressEvent(event);
+    }
+    event->accept();
+    return;
+  }
+  // Keys that type nothing: Home, Left and Up never move back over typed text; in one-field
+  // mode no key changes the field by itself.
+  if (swallowsKeyDown(event->key(), oneField_)) {
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void TypingField::inputMethodEvent(QInputMethodEvent* event) {
+  const QString commit = event->commitString();
+  if (commit.isEmpty()) {
+    QLineEdit::inputMethodEvent(event);
+    return;
+  }
+  QString taken;
+  for (QChar c : commit) {
+    if (handle(c)) {
+      taken.append(c);
+    }
+  }
+  QInputMethodEvent rest(event->preeditString(), event->attributes());
+  rest.setCommitString(taken, event->replacementStart(), event->replacementLength());
+  QLineEdit::inputMethodEvent(&rest);
+}
+
+void TypingField::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
+    Q_EMIT entered();
+  }
+}
+
+}  // namespace fd

@@ -1,0 +1,40 @@
+// Edit1: the typing field. Every character the pupil's keyboard produces, as a key press or as
+// an input-method commit (dead keys, AltGr, compose), goes to the typing engine first.
+#pragma once
+
+#include <QLineEdit>
+
+#include <functional>
+
+#include "tutor/exercises/TypingEngine.h"
+
+namespace fd {
+
+class TypingField : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit TypingField(QWidget* parent = nullptr);
+
+  // Judges one keystroke; set by the main window to the engine.
+  std::function<KeyResult(QChar)> judge;
+  void setOneField(bool on) { oneField_ = on; }
+
+ Q_SIGNALS:
+  // The focus really moved into the field (not a window coming back to the front).
+  void entered();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  // Returns whether the field may take the character itself.
+  bool handle(QChar key);
+  void apply(const KeyResult& result);
+
+  bool oneField_ = false;
+};
+
+}  // namespace fd
