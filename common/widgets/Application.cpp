@@ -8,7 +8,6 @@ namespace fd {
 
 void setUpApplication(QApplication& app, const char* applicationName) {
   QApplication::setApplicationName(QString::fromLatin1(applicationName));
-  QApplication::setApplicationDisplayName(QStringLiteral("Fingerdans"));
   auto* translator = new QTranslator(&app);
   if (translator->load(QStringLiteral("qtbase_da"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -29,6 +29,11 @@
 #include "tutor/mainwindow/PanelBar.h"
 #include "tutor/mainwindow/TAboutBox.h"
 #include "tutor/mainwindow/TypingField.h"
+#include "tutor/results/ResultSave.h"
+#include "tutor/results/TFormCheckOmBedre.h"
+#include "tutor/results/TFormEvaluerKor.h"
+#include "tutor/results/TFormFortsaet.h"
+#include "tutor/results/TFormTop20.h"
 #include "tutor/settings/SettingsTab.h"
 #include "tutor/settings/TestSound.h"
 #include "tutor/users/Passwords.h"
@@ -156,6 +161,9 @@ void TForm1::buildMenu() {
 
   QMenu* statistics = menuBar()->addMenu(QStringLiteral("S&tatistik"));
   statistics->setObjectName(QStringLiteral("Statistik1"));
+  QAction* top20 = statistics->addAction(QStringLiteral("&Top20"));
+  top20->setObjectName(QStringLiteral("op201"));
+  connect(top20, &QAction::triggered, this, &TForm1::zIconColBtnTop20Click);
   QAction* internet = statistics->addAction(QStringLiteral("Top20 på &Internettet"));
   internet->setObjectName(QStringLiteral("op1"));
   connect(internet, &QAction::triggered, this, [this] { zIconColBtnTop20Internet->click(); });
@@ -199,6 +207,9 @@ void TForm1::buildToolBar() {
   };
   zIconColBtnStop = button("zIconColBtnStop", QStringLiteral(" Luk programmet "), ToolIcon::Stop);
   connect(zIconColBtnStop, &QToolButton::clicked, this, &TForm1::zIconColBtnStopClick);
+  zIconColBtnTop20 =
+      button("zIconColBtnTop20", QStringLiteral("Se din klasses Top20-liste"), ToolIcon::Top20);
+  connect(zIconColBtnTop20, &QToolButton::clicked, this, &TForm1::zIconColBtnTop20Click);
   zIconColBtnTop20Internet = button("zIconColBtnTop20Internet",
                                     QStringLiteral("Se Top20 på Internettet"), ToolIcon::Internet);
   connect(zIconColBtnTop20Internet, &QToolButton::clicked, this,
@@ -299,6 +310,17 @@ void TForm1::buildTypingTab() {
 
 void TForm1::buildDialogs() {
   FormVelkommen = new TFormVelkommen(this);
+  FormCheckOmBedre = new TFormCheckOmBedre(fallbackFont_, this);
+  FormFortsaet = new TFormFortsaet(*FormCheckOmBedre, fallbackFont_, this);
+  FormEvaluerKor = new TFormEvaluerKor(*FormCheckOmBedre, fallbackFont_, this);
+  // The error overview of one exercise comes with the statistics windows.
+  FormFortsaet->BtDetaljer->hide();
+  FormEvaluerKor->BtDetaljer->hide();
+  resultSave_ = std::make_unique<ResultSave>(prompter_, [this] {
+    if (display_.changed()) {
+      display_.restoreRecordedMode();
+    }
+  });
   FormNavn = new TFormNavn(session_, nullptr, this);
   FormKatalog = new TFormKatalog(session_, nullptr, this);
   FormNavn->setScreenAnswerProvider([this] {
@@ -351,9 +373,6 @@ void TForm1::signedIn(const SignedInPupil& pupil) {
     display_.switchTo1024x768();
   }
   showPages();
-  PgCoOevelse->setCurrentIndex(kTabA);
-  TabSheet1Show();
-  TabSheet1->BtHentOK->setFocus();
 }
 
 void TForm1::endNow(int exitCode) {
@@ -367,38 +386,22 @@ void TForm1::saveAtEnd(bool restoreScreen) {
   if (!session_.signedIn() || !pupil_) {
     return;
   }
-  if (restoreScreen && display_.changed()) {
-    display_.restoreRecordedMode();
-  }
-  QString failed;
-  if (!savePupilTables(pupil_->files, tables_, &failed)) {
-    prompter_.message(QStringLiteral("Filen %1 mangler").arg(failed),
-                      QStringLiteral(" Isæt disk for at gemme resultater "), PromptIcon::Warning);
-    if (!savePupilTables(pupil_->files, tables_, &failed)) {
-      prompter_.message(QStringLiteral("Filen %1 mangler").arg(failed),
-                        QStringLiteral(" Programmet afbrydes "), PromptIcon::Critical);
-      return;
-    }
-  }
-  const qint32 score = Top20Score(tables_.resultsA, tables_.resultsB);
-  const Top20FileOutcome outcome =
-      enterScore(pupil_->top20Folder, QStringLiteral("Top20.Dat"), Top20Variant::Tutor,
-                 pupil_->name, pupil_->className, score);
-  switch (outcome.status) {
-    case Top20FileStatus::Ok:
-      break;
-    case Top20FileStatus::Missing:
-      prompter_.message(missingListMessage(pupil_->top20Folder, QStringLiteral("Top20.Dat")),
-                        QString::fromLatin1(kMissingListTitle), PromptIcon::Critical);
-      break;
-    case Top20FileStatus::Malformed:
-      prompter_.message(malformedListMessage(outcome.path), QString::fromLatin1(kProgramTitle),
-                        PromptIcon::Warning);
-      break;
-    case Top20FileStatus::WriteFailed:
-      prompter_.message(listWriteFailedMessage(outcome.path), QString::fromLatin1(kProgramTitle),
-                        PromptIcon::Warning);
-      break;
+  resultSave_->save(pupil_->files, tables_, pupil_->top20Folder,
+                    restoreScreen ? ScreenModeOnSave::Restore : ScreenModeOnSave::Keep);
+}
+
+void TForm1::BtOpdaterClick() {
+  saveAtEnd(false);
+}
+
+void TForm1::zIconColBtnTop20Click() {
+  TFormTop20 window(
+      session_.top20Folder(), pupil_ ? FormNavn->ComboBoxKlasse->currentText() : "",
+      [this] { BtOpdaterClick(); }, fallbackFont_, this);
+  try {
+    window.run();
+  } catch (const ProgramEnd& end) {
+    endNow(end.exitCode);
   }
 }
 
@@ -470,7 +473,12 @@ void TForm1::zIconColBtnTop20InternetClick() {
     return;
   }
   // The viewer reads the class list: the score of this run must be in it first.
-  saveAtEnd(false);
+  try {
+    saveAtEnd(false);
+  } catch (const ProgramEnd& end) {
+    endNow(end.exitCode);
+    return;
+  }
   launcher::start(programFolder_, QStringLiteral("Rangliste.exe"),
                   launcher::viewerLine(FormNavn->EditNavn->text(),
                                        Top20Score(tables_.resultsA, tables_.resultsB),
@@ -509,6 +517,9 @@ void TForm1::loadExerciseTexts() {
 void TForm1::showPages() {
   PgCoOevelse->show();
   placeCentred();
+  PgCoOevelse->setCurrentIndex(kTabA);
+  TabSheet1Show();
+  TabSheet1->BtHentOK->setFocus();
 }
 
 void TForm1::setOneField(bool on) {
@@ -547,8 +558,15 @@ void TForm1::hideVersion() {
 void TForm1::closeEvent(QCloseEvent* event) {
   Q_EMIT closing();
   if (!endRequested_) {
-    saveAtEnd(true);
+    try {
+      saveAtEnd(true);
+    } catch (const ProgramEnd& end) {
+      endRequested_ = end.exitCode;
+    }
     session_.setSignedIn(false);
+    if (endRequested_) {
+      QCoreApplication::exit(*endRequested_);
+    }
   }
   if (help_) {
     help_->close();
@@ -766,9 +784,54 @@ void TForm1::lineShown(const QString& line) {
   LbTekst->setText(line);
 }
 
-void TForm1::exerciseFinished(const FinishedExercise&) {
+void TForm1::exerciseFinished(const FinishedExercise& exercise) {
+  const Family family = selection_.family();
   engine_.resetCounters();
+  ResultChoice choice;
+  if (exercise.isWritingExercise()) {
+    choice = FormFortsaet->run(exercise, family, selection_.exerciseId(), tables_, thresholds_);
+  } else {
+    choice = FormEvaluerKor->run(exercise, selection_.drillKey(), tables_, thresholds_);
+    selection_.setNumberDrill(false);
+  }
   engine_.clearErrorTypeFlags();
+  afterResult(family, int(choice));
+}
+
+void TForm1::afterResult(Family family, int choiceValue) {
+  const auto choice = ResultChoice(choiceValue);
+  const int selectionTab = family == Family::B            ? kTabB
+                           : family == Family::Correction ? kTabCorrection
+                                                          : kTabA;
+  switch (choice) {
+    case ResultChoice::Next: {
+      const NextSeries next = selection_.nextSeries();
+      if (next.noMore) {
+        prompter_.message(QString::fromUtf16(catalogue::kNoMoreSeriesText),
+                          QString::fromUtf16(catalogue::kNoMoreSeriesCaption),
+                          PromptIcon::Information);
+        PgCoOevelse->setCurrentIndex(selectionTab);
+      }
+      StatusBar1->setPanelText(1, next.panel1);
+      if (!next.noMore) {
+        Edit1->setFocus(Qt::ActiveWindowFocusReason);
+      }
+      break;
+    }
+    case ResultChoice::Same: {
+      const QString field = engine_.repeatExercise();
+      Edit1->setText(field);
+      Edit1->setCursorPosition(0);
+      Edit1->setFocus(Qt::ActiveWindowFocusReason);
+      break;
+    }
+    case ResultChoice::Stop:
+      if (family == Family::Correction) {
+        Keyboard->showNumericPad(false);
+      }
+      PgCoOevelse->setCurrentIndex(selectionTab);
+      break;
+  }
 }
 
 void TForm1::exerciseAbandoned(Family family) {

@@ -35,6 +35,10 @@ class KeyboardGuide;
 class LockKeys;
 class PanelBar;
 class SettingsTab;
+class ResultSave;
+class TFormCheckOmBedre;
+class TFormEvaluerKor;
+class TFormFortsaet;
 class TFormKatalog;
 class TFormNavn;
 class TFormVelkommen;
@@ -80,6 +84,7 @@ class TForm1 : public QMainWindow, private EngineListener {
 
   // Controls, named as in the window's design.
   QToolButton* zIconColBtnStop;
+  QToolButton* zIconColBtnTop20;
   QToolButton* zIconColBtnTop20Internet;
   QToolButton* zIconColBtnTumle;
   QToolButton* zIconColBtnBane;
@@ -100,12 +105,18 @@ class TForm1 : public QMainWindow, private EngineListener {
   TFormNavn* FormNavn;
   TFormKatalog* FormKatalog;
   TFormVelkommen* FormVelkommen;
+  TFormCheckOmBedre* FormCheckOmBedre;
+  TFormFortsaet* FormFortsaet;
+  TFormEvaluerKor* FormEvaluerKor;
   QTimer* Timer2;
 
  public Q_SLOTS:
   void zIconColBtnStopClick();
   void Lukprogram1Click();
   void Skiftpassword1Click();
+  void zIconColBtnTop20Click();
+  // The hidden update button: the save at the end, without putting the screen mode back.
+  void BtOpdaterClick();
   void zIconColBtnTumleClick();
   void zIconColBtnBaneClick();
   void zIconColBtnEksamenClick();
@@ -135,7 +146,9 @@ class TForm1 : public QMainWindow, private EngineListener {
   void endNow(int exitCode);
   // The companion programs need a signed-in class and name; false after the guard's message.
   bool signInGuard(const QString& message);
+  // Ends the program by throwing ProgramEnd when the files cannot be written.
   void saveAtEnd(bool restoreScreen);
+  void afterResult(Family family, int choice);
   void Timer2Timer();
   void startDrill(int drillKey);
   void TabSheet3Show();
@@ -176,6 +189,7 @@ class TForm1 : public QMainWindow, private EngineListener {
   std::optional<SignedInPupil> pupil_;
   std::optional<int> endRequested_;
   GradientBackground* background_;
+  std::unique_ptr<ResultSave> resultSave_;
   LockKeys* lockKeys_;
   bool largeFont_ = false;
   bool fallbackFont_ = false;

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "common/prompts/ScriptedPrompter.h"
 #include "common/text/Cp1252.h"
 #include "common/text/TextLines.h"
+#include "tests/support/ModalDialogs.h"
 #include "tutor/mainwindow/ExercisePage.h"
 #include "tutor/mainwindow/MainWindowRules.h"
 #include "tutor/mainwindow/PanelBar.h"
@@ -121,14 +123,46 @@ TEST_F(MainWindowTest, TypingAWholeExerciseThroughTheField) {
   QTest::keyClicks(window.Edit1, "fx");
   QTest::keyClick(window.Edit1, Qt::Key_Backspace);
   EXPECT_EQ(window.engine().errorCount(), 1);
+  // The result dialog that follows the fifth line is left with "&Afbryd".
+  QString resultCaption;
+  test::onNextModal([&resultCaption](QWidget* dialog) {
+    resultCaption = dialog->windowTitle();
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
   for (int line = 1; line <= 5; ++line) {
     const QString text = QStringLiteral("fj dk %1").arg(line);
     QTest::keyClicks(window.Edit1, line == 1 ? text.mid(1) : text);
     QTest::keyClick(window.Edit1, Qt::Key_Return);
   }
-  // The exercise has ended: the label shows the next exercise's first line.
-  EXPECT_EQ(window.LbTekst->text(), "fj dk 1");
+  // The exercise has ended: judged into record 1, back on the A page.
+  EXPECT_EQ(resultCaption, "Fortsæt med øvelse ---");
+  EXPECT_TRUE(window.tables().resultsA[1].hasResult());
+  EXPECT_EQ(window.PgCoOevelse->currentWidget(), window.TabSheet1);
   EXPECT_GT(window.tables().keyTally[6].keystrokes, 0);  // "f"
+}
+
+TEST_F(MainWindowTest, ComposedCharactersAreJudgedLikeKeyPresses) {
+  TForm1 window(folder, QStringLiteral("TASTO.INI"), prompter);
+  window.loadExerciseTexts();
+  window.showPages();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.TabSheet1->BtHentOK->click();
+  window.Edit1->setFocus();
+  QTest::keyClicks(window.Edit1, "f");
+  // A dead key or AltGr letter arrives as an input-method commit: a wrong one is swallowed and
+  // counted, a right one is typed.
+  const auto commit = [&window](const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(window.Edit1, &event);
+  };
+  commit(QStringLiteral("é"));
+  EXPECT_EQ(window.Edit1->text(), "f");
+  EXPECT_EQ(window.engine().errorCount(), 1);
+  commit(QStringLiteral("j"));
+  EXPECT_EQ(window.Edit1->text(), "fj");
+  EXPECT_EQ(window.engine().position(), 3);
 }
 
 TEST_F(MainWindowTest, EscLeavesTheTypingForTheChoiceTab) {

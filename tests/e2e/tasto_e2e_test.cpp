@@ -1,0 +1,220 @@
+// The whole product on a real X server: the first run's storage dialog, a new class and pupil
+// with a password, one exercise typed with two wrong keys, the result dialog, the end of the
+// program, and the files it leaves.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <memory>
+
+#include "common/fs/FileIo.h"
+#include "common/pupil/PupilFiles.h"
+#include "common/text/Cp1252.h"
+#include "common/text/NumberFormat.h"
+#include "common/text/TextLines.h"
+#include "common/top20/Top20List.h"
+
+namespace fd {
+namespace {
+
+constexpr int kWindowTimeoutMs = 20000;
+
+class XSession {
+ public:
+  bool start() {
+    xvfb_.setProgram(QStringLiteral("Xvfb"));
+    xvfb_.setArguments({"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    xvfb_.start();
+    if (!xvfb_.waitForStarted() || !xvfb_.waitForReadyRead(10000)) {
+      return false;
+    }
+    display_ = u':' + QString::fromLatin1(xvfb_.readAllStandardOutput().trimmed());
+    return true;
+  }
+  ~XSession() {
+    xvfb_.terminate();
+    xvfb_.waitForFinished(3000);
+  }
+  const QString& display() const { return display_; }
+
+  QString xdotool(const QStringList& args) const {
+    QProcess p;
+    p.setProcessEnvironment(environment());
+    p.start(QStringLiteral("xdotool"), args);
+    p.waitForFinished(10000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+  }
+
+  // Waits until a visible window whose title matches `pattern` exists; its id, or empty.
+  QString waitForWindow(const QString& pattern) const {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < kWindowTimeoutMs) {
+      const QString ids = xdotool({"search", "--onlyvisible", "--name", pattern});
+      if (!ids.isEmpty()) {
+        return ids.split(u'\n').last();
+      }
+      QThread::msleep(100);
+    }
+    return {};
+  }
+
+  // Focuses the window and types into it.
+  void keys(const QString& window, const QStringList& keys) const {
+    xdotool({"windowfocus", "--sync", window});
+    QThread::msleep(150);
+    xdotool(QStringList{"key", "--delay", "60"} + keys);
+  }
+  void type(const QString& window, const QString& text) const {
+    xdotool({"windowfocus", "--sync", window});
+    QThread::msleep(150);
+    xdotool({"type", "--delay", "40", text});
+  }
+
+  QProcessEnvironment environment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display_);
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("da_DK.UTF-8"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("da_DK.UTF-8"));
+    return env;
+  }
+
+ private:
+  QProcess xvfb_;
+  QString display_;
+};
+
+TEST(Tasto, FirstRunSignInOneExerciseAndTheFilesItLeaves) {
+  for (const char* tool : {"Xvfb", "xdotool"}) {
+    if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
+      GTEST_SKIP() << tool << " is not installed; the end-to-end test needs a real X server";
+    }
+  }
+  XSession x;
+  ASSERT_TRUE(x.start()) << "Xvfb did not start";
+
+  // A program folder of its own: the tutor and its installation data.
+  QTemporaryDir dir;
+  const QString program = dir.path() + QStringLiteral("/Tasto/");
+  ASSERT_TRUE(QDir().mkpath(program));
+  const QDir built(QStringLiteral(FINGERDANS_PROGRAM_DIR));
+  for (const QString& name : built.entryList(QDir::Files)) {
+    if (name == u"Tasto" || !QFileInfo(built.filePath(name)).isExecutable()) {
+      ASSERT_TRUE(QFile::copy(built.filePath(name), program + name)) << name.toStdString();
+    }
+  }
+
+  QProcess tasto;
+  tasto.setProcessEnvironment(x.environment());
+  tasto.setWorkingDirectory(program);
+  tasto.start(program + QStringLiteral("Tasto"), {});
+  ASSERT_TRUE(tasto.waitForStarted());
+
+  QString w = x.waitForWindow(QStringLiteral("^Velkommen"));
+  ASSERT_FALSE(w.isEmpty()) << "no welcome dialog";
+  x.keys(w, {"Return"});
+  w = x.waitForWindow(QStringLiteral("^Hvor skal der gemmes"));
+  ASSERT_FALSE(w.isEmpty()) << "no storage dialog";
+  x.keys(w, {"alt+g"});
+  w = x.waitForWindow(QStringLiteral("^Konfiguration gemt"));
+  ASSERT_FALSE(w.isEmpty()) << "storage not saved";
+  x.keys(w, {"Return"});
+
+  w = x.waitForWindow(QStringLiteral("^Indtast navn og klasse"));
+  ASSERT_FALSE(w.isEmpty()) << "no sign-in dialog";
+  x.type(w, QStringLiteral("7a"));
+  x.keys(w, {"Return"});
+  x.type(w, QStringLiteral("Anna"));
+  x.keys(w, {"Return", "Return"});
+  // A new class and a new pupil: a message and two questions, each answered with Enter (Yes).
+  for (const char* title :
+       {"^Ny klasse", "Highscorefilerne blev ikke fundet", "Navn ikke fundet"}) {
+    w = x.waitForWindow(QString::fromLatin1(title));
+    ASSERT_FALSE(w.isEmpty()) << "no window " << title;
+    x.keys(w, {"Return"});
+  }
+  w = x.waitForWindow(QStringLiteral("^Indtast password"));
+  ASSERT_FALSE(w.isEmpty()) << "no new-password dialog";
+  x.type(w, QStringLiteral("hemmelig"));
+  x.keys(w, {"Return"});
+  x.type(w, QStringLiteral("hemmelig"));
+  x.keys(w, {"Return"});
+
+  // The main window with the A page; its OK button has the focus: row 0, series 1.
+  w = x.waitForWindow(QStringLiteral("^Fingerdans$"));
+  ASSERT_FALSE(w.isEmpty());
+  QThread::msleep(500);
+  x.keys(w, {"space"});
+  QThread::msleep(500);
+
+  const QStringList lines =
+      decodeLines(splitLines(readWholeFile(program + QStringLiteral("OevelseA.Txt")).value()));
+  int characters = 0;
+  for (int i = 1; i <= 5; ++i) {
+    const QString line = lines.at(i);
+    characters += int(line.size()) + 1;
+    // Two wrong keys: "q" after the first character of the first and the third line (a wrong
+    // key before the first correct one of the run is not counted).
+    if (i == 1 || i == 3) {
+      x.type(w, line.left(1) + u'q' + line.mid(1));
+    } else {
+      x.type(w, line);
+    }
+    x.keys(w, {"Return"});
+  }
+
+  QString result = x.waitForWindow(QStringLiteral("^Forts.* med .*velse"));
+  ASSERT_FALSE(result.isEmpty()) << "no result dialog";
+  x.keys(result, {"Escape"});
+  QThread::msleep(500);
+  x.keys(w, {"alt+f"});
+  x.keys(w, {"l"});
+  ASSERT_TRUE(tasto.waitForFinished(20000)) << "the tutor did not end";
+  EXPECT_EQ(tasto.exitCode(), 0);
+
+  // The pupil's files.
+  const PupilFiles files(program + QStringLiteral("Stat/7A/"), QStringLiteral("Anna"),
+                         QStringLiteral("7A"));
+  ASSERT_TRUE(files.pupilExists());
+  const std::optional<ResultTable> a =
+      decodeResultTable(readWholeFile(files.path(PupilFile::ResultsA)).value());
+  ASSERT_TRUE(a);
+  const ResultRecord& record = (*a)[1];
+  const double percent = 2.0 * 100 / characters;
+  EXPECT_GT(record.speed(), 0);
+  EXPECT_DOUBLE_EQ(record.errorPercent, percent);
+  EXPECT_EQ(record.errorText, formatPattern(percent, u"0.00", QLocale(QLocale::Danish)));
+
+  const std::optional<KeyTally> tally =
+      decodeKeyTally(readWholeFile(files.path(PupilFile::KeyTally)).value());
+  ASSERT_TRUE(tally);
+  EXPECT_EQ((*tally)[17].keystrokes, 2);  // the two "q"
+  EXPECT_GE((*tally)[lines.at(1).at(1).unicode() - 96].errorTypes, 1);
+  const std::optional<ConfusionCounts> confusion =
+      decodeConfusionCounts(readWholeFile(files.path(PupilFile::Confusion)).value());
+  ASSERT_TRUE(confusion);
+  // The second character of the first line is a small letter: its class is its code minus 96.
+  const int expected = lines.at(1).at(1).unicode() - 96;
+  ASSERT_TRUE(expected >= 1 && expected <= 26);
+  EXPECT_EQ(confusion->at(expected, 17), 1);
+
+  const std::optional<Top20List> list =
+      decodeTop20List(readWholeFile(program + QStringLiteral("High/7A/Top20.dat")).value());
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->entries.size(), 1);
+  EXPECT_EQ(list->entries[0].name, "ANNA");
+  EXPECT_EQ(list->entries[0].className, "7A");
+  EXPECT_EQ(list->entries[0].points,
+            record.speed() - roundHalfEven(record.speed() * 10 * record.errorPercent / 100));
+}
+
+}  // namespace
+}  // namespace fd
