@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <csignal>
 #include <memory>
 
 #include "common/fs/FileIo.h"
@@ -107,7 +108,8 @@ TEST(Tasto, FirstRunSignInOneExerciseAndTheFilesItLeaves) {
   ASSERT_TRUE(QDir().mkpath(program));
   const QDir built(QStringLiteral(FINGERDANS_PROGRAM_DIR));
   for (const QString& name : built.entryList(QDir::Files)) {
-    if (name == u"Tasto" || !QFileInfo(built.filePath(name)).isExecutable()) {
+    if (name == u"Tasto" || name == u"Bogstavregn" ||
+        !QFileInfo(built.filePath(name)).isExecutable()) {
       ASSERT_TRUE(QFile::copy(built.filePath(name), program + name)) << name.toStdString();
     }
   }
@@ -132,7 +134,7 @@ TEST(Tasto, FirstRunSignInOneExerciseAndTheFilesItLeaves) {
   ASSERT_FALSE(w.isEmpty()) << "no sign-in dialog";
   x.type(w, QStringLiteral("7a"));
   x.keys(w, {"Return"});
-  x.type(w, QStringLiteral("Anna"));
+  x.type(w, QStringLiteral("Anna Bo"));
   x.keys(w, {"Return", "Return"});
   // A new class and a new pupil: a message and two questions, each answered with Enter (Yes).
   for (const char* title :
@@ -175,13 +177,36 @@ TEST(Tasto, FirstRunSignInOneExerciseAndTheFilesItLeaves) {
   ASSERT_FALSE(result.isEmpty()) << "no result dialog";
   x.keys(result, {"Escape"});
   QThread::msleep(500);
+
+  // The game from its tool button (the fifth: "Spillet Bogstavregn") gets its five arguments
+  // exactly, the name with its space.
+  x.xdotool({"mousemove", "--window", w, "196", "47", "click", "1"});
+  // The game's process, found by its program file; its arguments as the kernel holds them.
+  QString game;
+  QList<QByteArray> arguments;
+  const QByteArray gameFile = (program + QStringLiteral("Bogstavregn")).toUtf8();
+  for (int i = 0; i < 100 && game.isEmpty(); ++i) {
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+      const QList<QByteArray> cmdline =
+          readWholeFile(QStringLiteral("/proc/%1/cmdline").arg(pid)).value_or("").split('\0');
+      if (cmdline.first() == gameFile) {
+        game = pid;
+        arguments = cmdline;
+      }
+    }
+    QThread::msleep(100);
+  }
+  ASSERT_FALSE(game.isEmpty()) << "the game did not start";
+  EXPECT_EQ(arguments.mid(1, 5),
+            (QList<QByteArray>{"Fingerdans", "2", "Anna Bo", "7A", "TASTO.INI"}));
+  ::kill(pid_t(game.toLongLong()), SIGTERM);
   x.keys(w, {"alt+f"});
   x.keys(w, {"l"});
   ASSERT_TRUE(tasto.waitForFinished(20000)) << "the tutor did not end";
   EXPECT_EQ(tasto.exitCode(), 0);
 
   // The pupil's files.
-  const PupilFiles files(program + QStringLiteral("Stat/7A/"), QStringLiteral("Anna"),
+  const PupilFiles files(program + QStringLiteral("Stat/7A/"), QStringLiteral("Anna Bo"),
                          QStringLiteral("7A"));
   ASSERT_TRUE(files.pupilExists());
   const std::optional<ResultTable> a =
@@ -210,7 +235,7 @@ TEST(Tasto, FirstRunSignInOneExerciseAndTheFilesItLeaves) {
       decodeTop20List(readWholeFile(program + QStringLiteral("High/7A/Top20.dat")).value());
   ASSERT_TRUE(list);
   ASSERT_EQ(list->entries.size(), 1);
-  EXPECT_EQ(list->entries[0].name, "ANNA");
+  EXPECT_EQ(list->entries[0].name, "ANNA BO");
   EXPECT_EQ(list->entries[0].className, "7A");
   EXPECT_EQ(list->entries[0].points,
             record.speed() - roundHalfEven(record.speed() * 10 * record.errorPercent / 100));
