@@ -58,6 +58,11 @@ SettingsOpened openPupilSettings(const PupilFiles& files, bool createdNow, const
   out.password = password;
   const QString path = files.path(PupilFile::Settings);
   if (!files.exists(PupilFile::Settings)) {
+    // The file holds the password: written with an empty one, the pupil could never sign in
+    // again. A pupil who existed before chooses a new password now.
+    if (!createdNow) {
+      out.password = interaction.newPassword(files.name(), files.className());
+    }
     out.screenAnswer = interaction.screenAnswer();
     writeDefaults(path, out.password, out.screenAnswer, prompter);
     return out;

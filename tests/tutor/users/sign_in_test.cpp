@@ -264,10 +264,11 @@ TEST_F(SignInTest, MissingTallyFilesAreMadeAgainSilently) {
   }
 }
 
-TEST_F(SignInTest, MissingSettingsFileIsWrittenWithTheDefaults) {
+TEST_F(SignInTest, MissingSettingsFileIsWrittenWithTheDefaultsAndANewPassword) {
   const PupilFiles files =
       makePupil(QStringLiteral("7A"), QStringLiteral("Anna"), QStringLiteral("pw"));
   ASSERT_TRUE(QFile::remove(files.path(PupilFile::Settings)));
+  interaction.newPasswords = test::queueOf<QString>({QStringLiteral("ny")});
 
   const SignInResult result = flow.ok(QStringLiteral("7A"), QStringLiteral("Anna"));
 
@@ -275,8 +276,10 @@ TEST_F(SignInTest, MissingSettingsFileIsWrittenWithTheDefaults) {
   EXPECT_FALSE(result.pupil->settings);  // the controls keep their values
   EXPECT_TRUE(interaction.passwordCaptions.isEmpty());
   EXPECT_EQ(interaction.screenQuestions, 1);
+  // Written with an empty password the pupil would be locked out at the next sign-in.
   EXPECT_EQ(readWholeFile(files.path(PupilFile::Settings)).value(),
-            formatDefaultSettings(QString(), QStringLiteral("No")));
+            formatDefaultSettings(QStringLiteral("ny"), QStringLiteral("No")));
+  EXPECT_EQ(result.pupil->password, "ny");
 }
 
 TEST_F(SignInTest, FirstRunSettingsAreReplacedByTheDefaultsKeepingThePassword) {
