@@ -11,7 +11,7 @@ namespace {
 
 // The panel widths are kept in the units of the design; on screen they are drawn wider so the
 // texts of today's fonts fit, and a click is measured back in the same units.
-constexpr double kScale = 1.35;
+constexpr double kScale = 1.45;
 
 }  // namespace
 
