@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "common/top20/Top20File.h"
+#include "common/top20/Top20Lines.h"
 #include "common/top20/Top20Score.h"
 #include "game/GameWidgets.h"
 
@@ -20,17 +21,6 @@ constexpr int kOkXWithInternet = 90;
 constexpr int kLineHeight = 14;
 
 }  // namespace
-
-QStringList top20ListLines(const Top20List& list) {
-  QStringList lines{QStringLiteral("Nr.  Points  Navn")};
-  for (int k = 1; k <= list.entries.size(); ++k) {
-    const Top20Record& entry = list.entries.at(k - 1);
-    const QString position =
-        k < 10 ? QStringLiteral(" %1. ").arg(k) : QStringLiteral("%1. ").arg(k);
-    lines.append(position + PointsText(entry.points) + QStringLiteral("  ") + entry.name);
-  }
-  return lines;
-}
 
 TFormTop20::TFormTop20(QString listPath, QString className, bool fallbackFont, QWidget* parent)
     : QDialog(parent), listPath_(std::move(listPath)), className_(std::move(className)) {
@@ -91,8 +81,7 @@ void TFormTop20::refreshList() {
   const Top20ReadOutcome read = readList(listPath_);
   ListBoxTop20->clear();
   // A list that cannot be read shows as an empty list; the entry at the end reports it.
-  ListBoxTop20->addItems(
-      top20ListLines(read.status == Top20FileStatus::Ok ? read.list : Top20List{}));
+  ListBoxTop20->addItems(top20Lines(read.status == Top20FileStatus::Ok ? read.list : Top20List{}));
   for (int i = 0; i < ListBoxTop20->count(); ++i) {
     ListBoxTop20->item(i)->setSizeHint(QSize(0, kLineHeight));
   }

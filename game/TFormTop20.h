@@ -14,10 +14,6 @@ class QPushButton;
 
 namespace fd::game {
 
-// "Nr.  Points  Navn", then one line per entry: position (" 9. ", "10. "), points, two spaces,
-// name.
-QStringList top20ListLines(const Top20List& list);
-
 class TFormTop20 : public QDialog {
   Q_OBJECT
 

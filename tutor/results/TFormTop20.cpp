@@ -11,12 +11,16 @@
 
 #include "common/fs/PathRules.h"
 #include "common/top20/Top20File.h"
+#include "common/top20/Top20Lines.h"
 #include "common/top20/Top20Score.h"
 #include "tutor/results/ResultMeters.h"
 #include "tutor/results/ResultSave.h"
-#include "tutor/results/Top20Lines.h"
 
 namespace fd {
+
+QString top20WindowCaption(const QString& className) {
+  return QStringLiteral("Øvelser - Top20 for klasse ") + className;
+}
 namespace {
 
 // The parts of a line, for the columns the list is drawn in.

@@ -16,6 +16,9 @@ class QPushButton;
 
 namespace fd {
 
+// "Øvelser - Top20 for klasse " and the class as typed at sign-in.
+QString top20WindowCaption(const QString& className);
+
 // The main window creates it for each opening and destroys it afterwards:
 //   TFormTop20 form(top20Folder, className, [this] { saveIfSignedIn(); }, fallbackFont(), this);
 //   form.run();

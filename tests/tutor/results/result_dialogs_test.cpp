@@ -19,7 +19,7 @@
 #include "tutor/results/TFormEvaluerKor.h"
 #include "tutor/results/TFormFortsaet.h"
 #include "tutor/results/TFormTop20.h"
-#include "tutor/results/Top20Lines.h"
+#include "common/top20/Top20Lines.h"
 
 namespace fd {
 namespace {

@@ -1,4 +1,4 @@
-#include "tutor/results/Top20Lines.h"
+#include "common/top20/Top20Lines.h"
 
 #include "common/top20/Top20Score.h"
 
@@ -19,10 +19,6 @@ QStringList top20Lines(const Top20List& list) {
     lines << top20Line(k + 1, list.entries[k]);
   }
   return lines;
-}
-
-QString top20WindowCaption(const QString& className) {
-  return QStringLiteral("Øvelser - Top20 for klasse ") + className;
 }
 
 }  // namespace fd

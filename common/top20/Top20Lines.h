@@ -1,5 +1,5 @@
-// The lines of the tutor's top-20 window: a heading, then one line per entry with its place,
-// its points and the name.
+// The lines of the top-20 list windows (tutor and game): a heading, then one line per entry with
+// its place, its points and the name.
 #pragma once
 
 #include <QString>
@@ -19,8 +19,5 @@ QString top20Line(int place, const Top20Record& entry);
 
 // The heading, then the entries in list order.
 QStringList top20Lines(const Top20List& list);
-
-// "Øvelser - Top20 for klasse " and the class as typed at sign-in.
-QString top20WindowCaption(const QString& className);
 
 }  // namespace fd
