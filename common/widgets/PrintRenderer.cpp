@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -130,6 +131,30 @@ bool renderJobs(const QList<PrintStream>& jobs, QPagedPaintDevice& device) {
 
 bool render(const PrintStream& stream, QPrinter& printer) {
   return renderJobs({stream}, printer);
+}
+
+bool renderImage(const QImage& image, QPagedPaintDevice& device) {
+  device.setPageMargins(QMarginsF(kPrintMarginMm, kPrintMarginMm, kPrintMarginMm, kPrintMarginMm),
+                        QPageLayout::Millimeter);
+  if (image.isNull()) {
+    return false;
+  }
+  QPainter painter;
+  if (!painter.begin(&device)) {
+    return false;
+  }
+  const QSizeF page(device.width(), device.height());
+  const QSizeF fitted = QSizeF(image.size()).scaled(page, Qt::KeepAspectRatio);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(QRectF(QPointF(0, 0), fitted), image);
+  return painter.end();
+}
+
+bool renderImageToPdf(const QImage& image, const QString& pdfPath) {
+  QPdfWriter writer(pdfPath);
+  writer.setCreator(QStringLiteral("Fingerdans"));
+  writer.setPageSize(QPageSize(QPageSize::A4));
+  return renderImage(image, writer);
 }
 
 bool renderToPdf(const PrintStream& stream, const QString& pdfPath) {

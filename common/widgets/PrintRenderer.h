@@ -6,6 +6,7 @@
 
 #include "common/print/PrintStream.h"
 
+class QImage;
 class QPagedPaintDevice;
 class QPrinter;
 
@@ -28,5 +29,10 @@ bool render(const PrintStream& stream, QPrinter& printer);
 // An A4 PDF file; false when it cannot be written.
 bool renderToPdf(const PrintStream& stream, const QString& pdfPath);
 bool renderToPdf(const QList<PrintStream>& jobs, const QString& pdfPath);
+
+// A window's picture on one page, scaled to the page's width (or height, whichever is reached
+// first) with its proportions kept, at the top left of the printable area.
+bool renderImage(const QImage& image, QPagedPaintDevice& device);
+bool renderImageToPdf(const QImage& image, const QString& pdfPath);
 
 }  // namespace fd

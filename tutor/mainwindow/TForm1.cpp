@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -17,6 +18,7 @@
 #include "common/widgets/DotMatrixLabel.h"
 #include "common/widgets/GradientBackground.h"
 #include "common/widgets/HelpWindow.h"
+#include "common/widgets/PrintCommands.h"
 #include "common/widgets/platform/DisplayModeX11.h"
 #include "common/widgets/platform/LockKeys.h"
 #include "tutor/exercises/Catalogue.h"
@@ -36,6 +38,9 @@
 #include "tutor/results/TFormTop20.h"
 #include "tutor/settings/SettingsTab.h"
 #include "tutor/settings/TestSound.h"
+#include "tutor/stats/ResultPrinting.h"
+#include "tutor/stats/TFormGennemsnit.h"
+#include "tutor/stats/TStatKorrektion.h"
 #include "tutor/users/Passwords.h"
 #include "tutor/users/TFormKatalog.h"
 #include "tutor/users/TFormNavn.h"
@@ -167,6 +172,17 @@ void TForm1::buildMenu() {
   QAction* internet = statistics->addAction(QStringLiteral("Top20 på &Internettet"));
   internet->setObjectName(QStringLiteral("op1"));
   connect(internet, &QAction::triggered, this, [this] { zIconColBtnTop20Internet->click(); });
+  statistics->addSeparator();
+  QAction* average = statistics->addAction(QStringLiteral("&Gennemsnit"));
+  average->setObjectName(QStringLiteral("Gennemsnit1"));
+  connect(average, &QAction::triggered, this, &TForm1::Gennemsnit1Click);
+  statistics->addSeparator();
+  QAction* print = statistics->addAction(QStringLiteral("&Udskriv statistik"));
+  print->setObjectName(QStringLiteral("Udskrivstatistik1"));
+  connect(print, &QAction::triggered, this, &TForm1::Udskrivstatistik1Click);
+  QAction* pdf = statistics->addAction(QStringLiteral("Gem som &PDF..."));
+  pdf->setObjectName(QStringLiteral("GemsomPDF1"));
+  connect(pdf, &QAction::triggered, this, &TForm1::GemsomPDF1Click);
 
   QMenu* games = menuBar()->addMenu(QStringLiteral("Sp&il"));
   QAction* tumle = games->addAction(QStringLiteral("&Bogstavregn"));
@@ -214,6 +230,8 @@ void TForm1::buildToolBar() {
                                     QStringLiteral("Se Top20 på Internettet"), ToolIcon::Internet);
   connect(zIconColBtnTop20Internet, &QToolButton::clicked, this,
           &TForm1::zIconColBtnTop20InternetClick);
+  zIconColBtn1 =
+      button("zIconColBtn1", QStringLiteral("Se dine fejltyper..."), ToolIcon::ErrorTypes);
   zIconColBtnTumle =
       button("zIconColBtnTumle", QStringLiteral("Spillet Bogstavregn"), ToolIcon::Game);
   connect(zIconColBtnTumle, &QToolButton::clicked, this, &TForm1::zIconColBtnTumleClick);
@@ -222,6 +240,15 @@ void TForm1::buildToolBar() {
   zIconColBtnEksamen =
       button("zIconColBtnEksamen", QStringLiteral("Start Eksamen"), ToolIcon::Exam);
   connect(zIconColBtnEksamen, &QToolButton::clicked, this, &TForm1::zIconColBtnEksamenClick);
+  zIconColBtnUdskriv =
+      button("zIconColBtnUdskriv", QStringLiteral("Udskriv statistik på printer"), ToolIcon::Print);
+  connect(zIconColBtnUdskriv, &QToolButton::clicked, this, &TForm1::zIconColBtnUdskrivClick);
+  // Beside printing: the same pages as a PDF file, from the button's menu.
+  auto* printMenu = new QMenu(zIconColBtnUdskriv);
+  printMenu->addAction(QStringLiteral("&Udskriv..."), this, &TForm1::zIconColBtnUdskrivClick);
+  printMenu->addAction(QStringLiteral("&Gem som PDF..."), this, &TForm1::GemsomPDF1Click);
+  zIconColBtnUdskriv->setMenu(printMenu);
+  zIconColBtnUdskriv->setPopupMode(QToolButton::MenuButtonPopup);
   zIconColBtnHelp = button("zIconColBtnHelp", QStringLiteral("Hjælp"), ToolIcon::Help);
   connect(zIconColBtnHelp, &QToolButton::clicked, this, &TForm1::Help1Click);
 }
@@ -251,6 +278,7 @@ void TForm1::buildPages() {
   }
   TabSheet3 = new DrillTab(PgCoOevelse);
   connect(TabSheet3, &DrillTab::drillChosen, this, &TForm1::startDrill);
+  connect(TabSheet3, &DrillTab::statisticsRequested, this, &TForm1::BitBtnStatistikClick);
   TabSheet2 = new QWidget(PgCoOevelse);
   TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
   mainwindow::setHelpTopic(TabSheet2, 70);
@@ -437,6 +465,60 @@ bool TForm1::signInGuard(const QString& message) {
   prompter_.message(message, QString::fromLatin1(kProgramTitle), PromptIcon::Information);
   FormNavn->focusName();
   return false;
+}
+
+bool TForm1::statisticsGuard() {
+  if (pupil_) {
+    return true;
+  }
+  prompter_.message(QStringLiteral("Indtast først Klasse og Brugernavn..."),
+                    QString::fromLatin1(kProgramTitle));
+  return false;
+}
+
+QList<PrintStream> TForm1::resultJobs() const {
+  return stats::resultJobs(pupil_->name, pupil_->className, tables_, QDateTime::currentDateTime());
+}
+
+void TForm1::Gennemsnit1Click() {
+  if (!statisticsGuard()) {
+    return;
+  }
+  TFormGennemsnit window(tables_, thresholds_, fallbackFont_, this);
+  window.exec();
+}
+
+void TForm1::zIconColBtnUdskrivClick() {
+  if (!pupil_) {
+    prompter_.message(QStringLiteral("Ingen brugernavn indtastet"), QStringLiteral(" Fejl "),
+                      PromptIcon::Critical);
+    return;
+  }
+  printJobs(resultJobs(), *printing_, prompter_, this);
+}
+
+void TForm1::Udskrivstatistik1Click() {
+  if (statisticsGuard()) {
+    zIconColBtnUdskrivClick();
+  }
+}
+
+void TForm1::GemsomPDF1Click() {
+  if (statisticsGuard()) {
+    saveJobsAsPdf(resultJobs(), pupil_->name + u' ' + pupil_->className, *printing_, prompter_,
+                  this);
+  }
+}
+
+void TForm1::BitBtnStatistikClick() {
+  if (!pupil_) {
+    return;
+  }
+  auto* window = new TStatKorrektion(tables_, thresholds_, pupil_->name, prompter_, *printing_,
+                                     fallbackFont_, this);
+  connect(window, &TStatKorrektion::leftToDrillTab, this,
+          [this] { PgCoOevelse->setCurrentWidget(TabSheet3); });
+  window->show();
 }
 
 void TForm1::zIconColBtnTumleClick() {

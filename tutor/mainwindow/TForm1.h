@@ -11,9 +11,11 @@
 #include <QToolButton>
 
 #include "common/platform/DisplayMode.h"
+#include "common/print/PrintStream.h"
 #include "common/prompts/Prompter.h"
 #include "common/pupil/PupilFiles.h"
 #include "common/pupil/SettingsFile.h"
+#include "common/widgets/PrintService.h"
 #include "tutor/exercises/Clock.h"
 #include "tutor/exercises/EngineListener.h"
 #include "tutor/exercises/ExerciseTexts.h"
@@ -81,14 +83,18 @@ class TForm1 : public QMainWindow, private EngineListener {
   TypingEngine& engine() { return engine_; }
   PupilTables& tables() { return tables_; }
   int helpTopicShown() const { return helpTopicShown_; }
+  // The printers and the print and file dialogs (tests put a stand-in here).
+  void setPrintService(PrintService& printing) { printing_ = &printing; }
 
   // Controls, named as in the window's design.
   QToolButton* zIconColBtnStop;
   QToolButton* zIconColBtnTop20;
   QToolButton* zIconColBtnTop20Internet;
+  QToolButton* zIconColBtn1;
   QToolButton* zIconColBtnTumle;
   QToolButton* zIconColBtnBane;
   QToolButton* zIconColBtnEksamen;
+  QToolButton* zIconColBtnUdskriv;
   QToolButton* zIconColBtnHelp;
   QTabWidget* PgCoOevelse;
   ExercisePage* TabSheet1;  // "Skriveøvelser A  "
@@ -121,6 +127,13 @@ class TForm1 : public QMainWindow, private EngineListener {
   void zIconColBtnBaneClick();
   void zIconColBtnEksamenClick();
   void zIconColBtnTop20InternetClick();
+  void Gennemsnit1Click();
+  void zIconColBtnUdskrivClick();
+  void Udskrivstatistik1Click();
+  // "Gem som PDF...": the A and B pages in a PDF file instead of on the printer.
+  void GemsomPDF1Click();
+  // The drill tab's statistics button: a new drill statistics window, not modal.
+  void BitBtnStatistikClick();
   void Help1Click();
   void VersionsNrClick();
   void Om1Click();
@@ -154,6 +167,9 @@ class TForm1 : public QMainWindow, private EngineListener {
   void TabSheet3Show();
   void placeCentred();
   void hideVersion();
+  // The statistics menu's guard: false after "Indtast først Klasse og Brugernavn...".
+  bool statisticsGuard();
+  QList<PrintStream> resultJobs() const;
 
   void PgCoOevelseChange(int index);
   void TabSheet1Show();
@@ -208,6 +224,8 @@ class TForm1 : public QMainWindow, private EngineListener {
   TypingEngine engine_;
   QSoundEffect errorWave_;
   QPointer<HelpWindow> help_;
+  SystemPrintService systemPrinting_;
+  PrintService* printing_ = &systemPrinting_;
 };
 
 }  // namespace fd

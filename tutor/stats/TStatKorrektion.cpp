@@ -1,0 +1,225 @@
+#include "tutor/stats/TStatKorrektion.h"
+
+#include <algorithm>
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+#include "common/print/ResultPages.h"
+#include "common/widgets/PrintCommands.h"
+#include "tutor/stats/StatColours.h"
+#include "tutor/stats/StoredResults.h"
+
+namespace fd {
+namespace {
+
+constexpr int kRows = 18;  // a heading and 17 keys in each half
+constexpr int kRowHeight = 15;
+constexpr int kColumnWidths[] = {65, 64, 64, 64, 64, 64};
+
+}  // namespace
+
+TStatKorrektion::TStatKorrektion(const PupilTables& tables, const Thresholds& thresholds,
+                                 QString pupilName, Prompter& prompter, PrintService& printing,
+                                 bool fallbackFont, QWidget* parent)
+    : QDialog(parent), pupilName_(std::move(pupilName)), prompter_(prompter), printing_(printing) {
+  setObjectName(QStringLiteral("TStatKorrektion"));
+  setWindowTitle(QStringLiteral("Statitik for korrektionsøvelser"));
+  setAttribute(Qt::WA_DeleteOnClose);
+
+  GbStatKorrektion = new QGroupBox(QStringLiteral("Korrektionsøvelser"), this);
+  GbStatKorrektion->setObjectName(QStringLiteral("GbStatKorrektion"));
+  StringGrid1 = new QTableWidget(kRows, 6, GbStatKorrektion);
+  StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+  StringGrid1->setAccessibleName(QStringLiteral("Resultater for korrektionsøvelserne"));
+  StringGrid1->horizontalHeader()->hide();
+  StringGrid1->verticalHeader()->hide();
+  StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  StringGrid1->setSelectionMode(QAbstractItemView::NoSelection);
+  StringGrid1->setFocusPolicy(Qt::NoFocus);
+  // The text must fit the 15-pixel rows; a column is widened when its heading would be cut.
+  QFont gridFont = StringGrid1->font();
+  gridFont.setPixelSize(11);
+  if (fallbackFont) {
+    gridFont.setFamily(QStringLiteral("MS Sans Serif"));
+  }
+  StringGrid1->setFont(gridFont);
+  QFont headingFont = gridFont;
+  headingFont.setBold(true);
+  const QFontMetrics headingMetrics(headingFont);
+  const int valueWidth =
+      std::max(kColumnWidths[1], headingMetrics.horizontalAdvance(QStringLiteral("Hastighed")) + 8);
+  const int keyWidth =
+      std::max(kColumnWidths[0], headingMetrics.horizontalAdvance(QStringLiteral("Punktum")) + 8);
+  int width = 0;
+  for (int column = 0; column < 6; ++column) {
+    const int columnWidth = column % 3 == 0 ? keyWidth : valueWidth;
+    StringGrid1->setColumnWidth(column, columnWidth);
+    width += columnWidth;
+  }
+  StringGrid1->verticalHeader()->setMinimumSectionSize(kRowHeight);
+  StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  StringGrid1->verticalHeader()->setDefaultSectionSize(kRowHeight);
+  StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  for (int row = 0; row < kRows; ++row) {
+    StringGrid1->setRowHeight(row, kRowHeight);
+  }
+  const int frame = 2 * StringGrid1->frameWidth();
+  StringGrid1->setFixedSize(width + frame, kRows * kRowHeight + frame);
+  auto* boxLayout = new QVBoxLayout(GbStatKorrektion);
+  boxLayout->addWidget(StringGrid1);
+
+  BitBtnUdskriv = new QPushButton(QStringLiteral("&Udskriv"), this);
+  BitBtnUdskriv->setObjectName(QStringLiteral("BitBtnUdskriv"));
+  BitBtnUdskriv->setAccessibleName(QStringLiteral("Udskriv"));
+  BitBtnGemPdf = new QPushButton(QStringLiteral("&Gem som PDF..."), this);
+  BitBtnGemPdf->setObjectName(QStringLiteral("BitBtnGemPdf"));
+  BitBtnGemPdf->setToolTip(QStringLiteral("Gem statistikken som en PDF-fil"));
+  BitBtnGemPdf->setAccessibleName(QStringLiteral("Gem som PDF"));
+  BitBtnAfbryd = new QPushButton(QStringLiteral("&Afbryd"), this);
+  BitBtnAfbryd->setObjectName(QStringLiteral("BitBtnAfbryd"));
+  BitBtnAfbryd->setToolTip(QStringLiteral("Forlad statistikken"));
+  BitBtnAfbryd->setAccessibleName(QStringLiteral("Afbryd"));
+  connect(BitBtnUdskriv, &QPushButton::clicked, this, &TStatKorrektion::BitBtnUdskrivClick);
+  connect(BitBtnGemPdf, &QPushButton::clicked, this, &TStatKorrektion::BitBtnGemPdfClick);
+  connect(BitBtnAfbryd, &QPushButton::clicked, this, &TStatKorrektion::BitBtnAfbrydClick);
+
+  LbTastoLogo = new QLabel(QStringLiteral("Fingerdans"), this);
+  LbTastoLogo->setObjectName(QStringLiteral("LbTastoLogo"));
+  LbTastoLogo->setFixedHeight(19);
+  QFont logoFont = LbTastoLogo->font();
+  logoFont.setBold(true);
+  logoFont.setPixelSize(16);
+  LbTastoLogo->setFont(logoFont);
+  LbNavn = new QLabel(this);
+  LbNavn->setObjectName(QStringLiteral("LbNavn"));
+  LbNavn->setFixedHeight(19);
+  LbNavn->setTextFormat(Qt::PlainText);
+  LbDato = new QLabel(this);
+  LbDato->setObjectName(QStringLiteral("LbDato"));
+
+  if (fallbackFont) {
+    for (QWidget* w : std::initializer_list<QWidget*>{GbStatKorrektion, BitBtnUdskriv, BitBtnGemPdf,
+                                                      BitBtnAfbryd}) {
+      QFont font = w->font();
+      font.setFamily(QStringLiteral("MS Sans Serif"));
+      w->setFont(font);
+    }
+  }
+
+  // The buttons and the print labels share one place: printing shows the labels instead.
+  bottom_ = new QStackedWidget(this);
+  auto* buttons = new QWidget(bottom_);
+  auto* buttonRow = new QHBoxLayout(buttons);
+  buttonRow->setContentsMargins(0, 0, 0, 0);
+  buttonRow->addWidget(BitBtnUdskriv);
+  buttonRow->addWidget(BitBtnGemPdf);
+  buttonRow->addStretch();
+  buttonRow->addWidget(BitBtnAfbryd);
+  auto* labels = new QWidget(bottom_);
+  auto* labelRow = new QHBoxLayout(labels);
+  labelRow->setContentsMargins(0, 0, 0, 0);
+  labelRow->addWidget(LbTastoLogo);
+  labelRow->addSpacing(16);
+  labelRow->addWidget(LbNavn);
+  labelRow->addStretch();
+  labelRow->addWidget(LbDato);
+  bottom_->addWidget(buttons);
+  bottom_->addWidget(labels);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(GbStatKorrektion);
+  layout->addWidget(bottom_);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  fill(tables, thresholds);
+  BitBtnAfbryd->setFocus(Qt::OtherFocusReason);
+}
+
+void TStatKorrektion::fill(const PupilTables& tables, const Thresholds& thresholds) {
+  const QFont base = StringGrid1->font();
+  const auto put = [this, &base](int row, int column, const QString& text, bool bold,
+                                 const QColor& background, const QColor& foreground) {
+    auto* item = new QTableWidgetItem(text);
+    QFont font = base;
+    font.setBold(bold);
+    item->setFont(font);
+    item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    item->setBackground(background);
+    item->setForeground(foreground);
+    item->setFlags(Qt::ItemIsEnabled);
+    StringGrid1->setItem(row, column, item);
+  };
+  const QStringList headings = {QStringLiteral("Tast"), QStringLiteral("Hastighed"),
+                                QStringLiteral("Fejl%")};
+  for (int half = 0; half < 2; ++half) {
+    for (int i = 0; i < 3; ++i) {
+      put(0, half * 3 + i, headings.at(i), true, stats::kButtonFace, Qt::black);
+    }
+    for (int row = 1; row < kRows; ++row) {
+      const int drillKey = half * 17 + row;
+      const int column = half * 3;
+      put(row, column, stats::drillKeyName(drillKey), true, stats::kLight3D, Qt::black);
+      const stats::DrillCells cells = stats::drillCells(tables.resultsA, drillKey);
+      if (!cells.hasResult()) {
+        put(row, column + 1, cells.speed, false, stats::kLight3D, Qt::black);
+        put(row, column + 2, cells.error, false, stats::kLight3D, Qt::black);
+        continue;
+      }
+      const stats::FigureColour speed =
+          stats::speedColour(tables.resultsA[80 + drillKey].speed(), thresholds);
+      put(row, column + 1, cells.speed, false,
+          speed == stats::FigureColour::Black ? stats::kYellow : stats::kLight3D,
+          stats::textColour(speed));
+      const stats::FigureColour error =
+          stats::errorColour(stats::percentFromText(cells.error), thresholds);
+      put(row, column + 2, cells.error, false,
+          error == stats::FigureColour::Black ? stats::kTooltipYellow : stats::kLight3D,
+          stats::textColour(error));
+    }
+  }
+}
+
+QImage TStatKorrektion::printPicture() {
+  LbNavn->setText(QStringLiteral("Navn: ") + pupilName_);
+  LbDato->setText(QStringLiteral("Dato: ") + tutorDateText(now_()));
+  bottom_->setCurrentIndex(1);
+  const QImage picture = grab().toImage();
+  bottom_->setCurrentIndex(0);
+  return picture;
+}
+
+void TStatKorrektion::BitBtnUdskrivClick() {
+  if (!printing_.hasPrinter()) {
+    prompter_.message(QString::fromUtf16(kNoPrinterText), QString::fromUtf16(kNoPrinterCaption),
+                      PromptIcon::Critical);
+    close();
+    return;
+  }
+  printImage(printPicture(), printing_, prompter_, this);
+  close();
+}
+
+void TStatKorrektion::BitBtnGemPdfClick() {
+  saveImageAsPdf(printPicture(), QStringLiteral("Korrektionsøvelser ") + pupilName_, printing_,
+                 prompter_, this);
+}
+
+void TStatKorrektion::BitBtnAfbrydClick() {
+  close();
+  Q_EMIT leftToDrillTab();
+}
+
+void TStatKorrektion::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    BitBtnAfbrydClick();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace fd
