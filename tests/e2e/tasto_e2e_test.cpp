@@ -180,7 +180,7 @@ TEST(Tasto, FirstRunSignInOneExerciseAndTheFilesItLeaves) {
 
   // The game from its tool button (the fifth: "Spillet Bogstavregn") gets its five arguments
   // exactly, the name with its space.
-  x.xdotool({"mousemove", "--window", w, "196", "47", "click", "1"});
+  x.xdotool({"mousemove", "--window", w, "251", "46", "click", "1"});
   // The game's process, found by its program file; its arguments as the kernel holds them.
   QString game;
   QList<QByteArray> arguments;
