@@ -23,7 +23,8 @@ class Prompter {
                        PromptIcon icon = PromptIcon::None) = 0;
 
   virtual PromptButton question(const QString& text, const QString& caption,
-                                const QList<PromptButton>& buttons, PromptButton defaultButton) = 0;
+                                const QList<PromptButton>& buttons, PromptButton defaultButton,
+                                PromptIcon icon = PromptIcon::Question) = 0;
 
   // std::nullopt when the user cancels.
   virtual std::optional<QString> input(const QString& caption, const QString& prompt,

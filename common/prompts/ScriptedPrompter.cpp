@@ -8,8 +8,8 @@ void ScriptedPrompter::message(const QString& text, const QString& caption, Prom
 
 PromptButton ScriptedPrompter::question(const QString& text, const QString& caption,
                                         const QList<PromptButton>& buttons,
-                                        PromptButton defaultButton) {
-  prompts.append({Kind::Question, text, caption, PromptIcon::Question, buttons});
+                                        PromptButton defaultButton, PromptIcon icon) {
+  prompts.append({Kind::Question, text, caption, icon, buttons});
   return answers.isEmpty() ? defaultButton : answers.dequeue();
 }
 

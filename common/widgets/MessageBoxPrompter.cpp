@@ -45,8 +45,8 @@ void MessageBoxPrompter::message(const QString& text, const QString& caption, Pr
 
 PromptButton MessageBoxPrompter::question(const QString& text, const QString& caption,
                                           const QList<PromptButton>& buttons,
-                                          PromptButton defaultButton) {
-  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent_);
+                                          PromptButton defaultButton, PromptIcon icon) {
+  QMessageBox box(boxIcon(icon), caption, text, QMessageBox::NoButton, parent_);
   for (PromptButton b : buttons) {
     box.addButton(boxButton(b));
   }

@@ -15,7 +15,8 @@ class MessageBoxPrompter : public Prompter {
 
   void message(const QString& text, const QString& caption, PromptIcon icon) override;
   PromptButton question(const QString& text, const QString& caption,
-                        const QList<PromptButton>& buttons, PromptButton defaultButton) override;
+                        const QList<PromptButton>& buttons, PromptButton defaultButton,
+                        PromptIcon icon = PromptIcon::Question) override;
   std::optional<QString> input(const QString& caption, const QString& prompt,
                                const QString& initial) override;
 

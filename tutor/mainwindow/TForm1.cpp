@@ -38,6 +38,8 @@
 #include "tutor/results/TFormTop20.h"
 #include "tutor/settings/SettingsTab.h"
 #include "tutor/settings/TestSound.h"
+#include "tutor/stats/ErrorStatsReset.h"
+#include "tutor/stats/ErrorStatsWindows.h"
 #include "tutor/stats/ResultPrinting.h"
 #include "tutor/stats/TFormGennemsnit.h"
 #include "tutor/stats/TStatKorrektion.h"
@@ -173,6 +175,12 @@ void TForm1::buildMenu() {
   internet->setObjectName(QStringLiteral("op1"));
   connect(internet, &QAction::triggered, this, [this] { zIconColBtnTop20Internet->click(); });
   statistics->addSeparator();
+  QAction* errorTypes = statistics->addAction(QStringLiteral("&Fejltyper"));
+  errorTypes->setObjectName(QStringLiteral("Fejltyper1"));
+  connect(errorTypes, &QAction::triggered, this, &TForm1::zIconColBtn1Click);
+  QAction* reset = statistics->addAction(QStringLiteral("&Nulstil fejltyper"));
+  reset->setObjectName(QStringLiteral("Nulstilfejltyper1"));
+  connect(reset, &QAction::triggered, this, &TForm1::Nulstilfejltyper1Click);
   QAction* average = statistics->addAction(QStringLiteral("&Gennemsnit"));
   average->setObjectName(QStringLiteral("Gennemsnit1"));
   connect(average, &QAction::triggered, this, &TForm1::Gennemsnit1Click);
@@ -232,6 +240,7 @@ void TForm1::buildToolBar() {
           &TForm1::zIconColBtnTop20InternetClick);
   zIconColBtn1 =
       button("zIconColBtn1", QStringLiteral("Se dine fejltyper..."), ToolIcon::ErrorTypes);
+  connect(zIconColBtn1, &QToolButton::clicked, this, &TForm1::zIconColBtn1Click);
   zIconColBtnTumle =
       button("zIconColBtnTumle", QStringLiteral("Spillet Bogstavregn"), ToolIcon::Game);
   connect(zIconColBtnTumle, &QToolButton::clicked, this, &TForm1::zIconColBtnTumleClick);
@@ -341,9 +350,12 @@ void TForm1::buildDialogs() {
   FormCheckOmBedre = new TFormCheckOmBedre(fallbackFont_, this);
   FormFortsaet = new TFormFortsaet(*FormCheckOmBedre, fallbackFont_, this);
   FormEvaluerKor = new TFormEvaluerKor(*FormCheckOmBedre, fallbackFont_, this);
-  // The error overview of one exercise comes with the statistics windows.
-  FormFortsaet->BtDetaljer->hide();
-  FormEvaluerKor->BtDetaljer->hide();
+  errorStats_ = std::make_unique<ErrorStatsWindows>(tables_, prompter_, fallbackFont_, this);
+  for (ResultDialog* dialog :
+       {static_cast<ResultDialog*>(FormFortsaet), static_cast<ResultDialog*>(FormEvaluerKor)}) {
+    connect(dialog, &ResultDialog::detailsRequested, this,
+            [this] { errorStats_->showOverview(engine_.errorTypeFlags()); });
+  }
   resultSave_ = std::make_unique<ResultSave>(prompter_, [this] {
     if (display_.changed()) {
       display_.restoreRecordedMode();
@@ -478,6 +490,18 @@ bool TForm1::statisticsGuard() {
 
 QList<PrintStream> TForm1::resultJobs() const {
   return stats::resultJobs(pupil_->name, pupil_->className, tables_, QDateTime::currentDateTime());
+}
+
+void TForm1::zIconColBtn1Click() {
+  if (statisticsGuard()) {
+    errorStats_->showTotals();
+  }
+}
+
+void TForm1::Nulstilfejltyper1Click() {
+  if (statisticsGuard()) {
+    resetErrorStatistics(tables_.keyTally, tables_.confusion, prompter_);
+  }
 }
 
 void TForm1::Gennemsnit1Click() {

@@ -30,6 +30,7 @@ namespace fd {
 
 class DotMatrixLabel;
 class DrillTab;
+class ErrorStatsWindows;
 class ExercisePage;
 class GradientBackground;
 class HelpWindow;
@@ -127,6 +128,8 @@ class TForm1 : public QMainWindow, private EngineListener {
   void zIconColBtnBaneClick();
   void zIconColBtnEksamenClick();
   void zIconColBtnTop20InternetClick();
+  void zIconColBtn1Click();
+  void Nulstilfejltyper1Click();
   void Gennemsnit1Click();
   void zIconColBtnUdskrivClick();
   void Udskrivstatistik1Click();
@@ -224,6 +227,7 @@ class TForm1 : public QMainWindow, private EngineListener {
   TypingEngine engine_;
   QSoundEffect errorWave_;
   QPointer<HelpWindow> help_;
+  std::unique_ptr<ErrorStatsWindows> errorStats_;
   SystemPrintService systemPrinting_;
   PrintService* printing_ = &systemPrinting_;
 };

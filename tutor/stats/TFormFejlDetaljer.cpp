@@ -1,0 +1,64 @@
+#include "tutor/stats/TFormFejlDetaljer.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "tutor/stats/ErrorStatsWindowsLook.h"
+#include "tutor/stats/KeyClassGrid.h"
+
+namespace fd {
+
+TFormFejlDetaljer::TFormFejlDetaljer(bool fallbackFont, QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("FormFejlDetaljer"));
+  setModal(true);
+  setFont(errorstats::windowFont(fallbackFont));
+  errorstats::setHint(this, QStringLiteral("Dine fejl for denne tast..."));
+
+  GbStatKorrektion = new QGroupBox(QStringLiteral("Dine fejl for denne tast..."), this);
+  GbStatKorrektion->setObjectName(QStringLiteral("GbStatKorrektion"));
+  LbOverskrift = new QLabel(GbStatKorrektion);
+  LbOverskrift->setObjectName(QStringLiteral("LbOverskrift"));
+  StringGrid1 = new KeyClassGrid(KeyClassGrid::Background::Cream, GbStatKorrektion);
+  StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+  StringGrid1->setAccessibleName(GbStatKorrektion->title());
+  auto* group = new QVBoxLayout(GbStatKorrektion);
+  group->addWidget(LbOverskrift);
+  group->addWidget(StringGrid1);
+
+  LbVisGraf =
+      new errorstats::ClickLabel(QStringLiteral("Vis graf..."), QStringLiteral("LbVisGraf"), this);
+  errorstats::setHint(LbVisGraf, QStringLiteral("Se grafisk fremstilling"));
+  connect(LbVisGraf, &errorstats::ClickLabel::clicked, this, &TFormFejlDetaljer::LbVisGrafClick);
+
+  BitBtnOK = errorstats::makeButton(QStringLiteral("&OK"), QStringLiteral("BitBtnOK"), this);
+  BitBtnOK->setDefault(true);
+  connect(BitBtnOK, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* below = new QHBoxLayout;
+  below->addWidget(LbVisGraf);
+  below->addStretch();
+  below->addWidget(BitBtnOK);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(14, 12, 14, 12);
+  layout->setSpacing(10);
+  layout->addWidget(GbStatKorrektion);
+  layout->addLayout(below);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  setTabOrder(BitBtnOK, LbVisGraf);
+}
+
+void TFormFejlDetaljer::fill(const KeyDetailsTexts& texts, const GridTexts& counts) {
+  setWindowTitle(texts.caption);
+  LbOverskrift->setText(texts.heading);
+  StringGrid1->setTexts(counts);
+  BitBtnOK->setFocus();
+}
+
+void TFormFejlDetaljer::LbVisGrafClick() {
+  Q_EMIT graphRequested();
+}
+
+}  // namespace fd
