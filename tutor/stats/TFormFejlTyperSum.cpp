@@ -117,6 +117,10 @@ bool TFormFejlTyperSum::StringGrid1KeyPress(QChar key) {
 bool TFormFejlTyperSum::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* keyEvent = static_cast<QKeyEvent*>(event);
+    // Alt and Ctrl combinations are commands, not typed keys.
+    if (keyEvent->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) {
+      return QDialog::eventFilter(watched, event);
+    }
     const QString text =
         keyEvent->key() == Qt::Key_Escape ? QStringLiteral("\x1b") : keyEvent->text();
     if (text.size() == 1 && StringGrid1KeyPress(text.at(0))) {
