@@ -34,6 +34,13 @@ void setHelpTopic(QObject* object, int topic) {
   object->setProperty(kHelpTopicProperty, topic);
 }
 
+QFont typingFont(int pointSize) {
+  QFont font;
+  font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+  font.setPointSize(pointSize);
+  return font;
+}
+
 int helpTopicOf(const QObject* object) {
   for (const QObject* o = object; o; o = o->parent()) {
     const QVariant topic = o->property(kHelpTopicProperty);

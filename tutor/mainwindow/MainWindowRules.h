@@ -2,6 +2,7 @@
 // panels, placement and help topics.
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,10 @@ namespace fd::mainwindow {
 
 inline constexpr char16_t kVersionText[] = u"Vers. 7.1.1.6";
 inline constexpr char16_t kInstallErrorCaption[] = u" Installationsfejl ";
+
+// The font of the text to copy and of the typing field: the sans-serif with Arial's widths, so
+// that every exercise line fits its label.
+QFont typingFont(int pointSize);
 
 // The configuration file: the single command-line argument when there is exactly one, else
 // "TASTO.INI". `arguments` includes the program name.

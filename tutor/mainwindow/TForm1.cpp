@@ -126,6 +126,7 @@ TForm1::TForm1(QString programFolder, QString configFileName, Prompter& prompter
 
   lockKeys_ = new LockKeys(this);
   qApp->installEventFilter(lockKeys_);
+  qApp->installEventFilter(this);
   Timer2 = new QTimer(this);
   Timer2->setObjectName(QStringLiteral("Timer2"));
   Timer2->setInterval(1000);
@@ -375,7 +376,7 @@ void TForm1::buildDialogs() {
     FormNavn->show();
     placeCentred();
   });
-  connect(FormKatalog, &TFormKatalog::helpRequested, this, [this] { showHelp(210); });
+  connect(FormKatalog, &TFormKatalog::helpRequested, this, &TForm1::showHelpContents);
 }
 
 void TForm1::beginSignIn() {
@@ -608,8 +609,7 @@ void TForm1::Skiftpassword1Click() {
 void TForm1::applyTextSize(catalogue::TextSize size) {
   textSize_ = size;
   const catalogue::TextLayout layout = catalogue::textLayout(size, largeFont_);
-  QFont font = fallbackAware(QFont(QStringLiteral("DejaVu Sans")), fallbackFont_);
-  font.setPointSize(layout.fontSize);
+  const QFont font = mainwindow::typingFont(layout.fontSize);
   LbTekst->setFont(font);
   Edit1->setFont(font);
   LbTekst->setGeometry(layout.left, kLabelTop, layout.width, kFieldHeight);
@@ -680,13 +680,15 @@ void TForm1::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    showHelp(
-        mainwindow::helpTopicOf(QApplication::focusWidget() ? QApplication::focusWidget() : this));
-    return;
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  // F1 in any window of the program: the topic of the control with the focus.
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+    QWidget* focus = QApplication::focusWidget();
+    showHelp(mainwindow::helpTopicOf(focus ? focus : static_cast<QWidget*>(watched)));
+    return true;
   }
-  QMainWindow::keyPressEvent(event);
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::zIconColBtnStopClick() {
@@ -703,10 +705,25 @@ void TForm1::Help1Click() {
 
 void TForm1::showHelp(int topic) {
   helpTopicShown_ = topic;
+  helpWindow().showTopic(topic);
+}
+
+void TForm1::showHelpContents() {
+  helpWindow().showContents();
+}
+
+HelpWindow& TForm1::helpWindow() {
   if (!help_) {
     help_ = new HelpWindow(programFolder_ + QStringLiteral("help/tasto/"), this);
   }
-  help_->showTopic(topic);
+  // Over a modal dialog the help window must be modal too, or the dialog keeps it from input.
+  QWidget* modal = QApplication::activeModalWidget();
+  const Qt::WindowModality modality = modal && modal != help_ ? Qt::ApplicationModal : Qt::NonModal;
+  if (help_->windowModality() != modality) {
+    help_->hide();
+    help_->setWindowModality(modality);
+  }
+  return *help_;
 }
 
 void TForm1::VersionsNrClick() {

@@ -142,6 +142,8 @@ class TForm1 : public QMainWindow, private EngineListener {
   void Om1Click();
   void StatusBar1Click(int panel);
   void showHelp(int topic);
+  // The contents page of the help (the storage dialog's "Hjælp" menu).
+  void showHelpContents();
 
  Q_SIGNALS:
   // The program ends after this window closes; the sign-in decides whether a save runs.
@@ -150,7 +152,7 @@ class TForm1 : public QMainWindow, private EngineListener {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void buildMenu();
@@ -170,6 +172,8 @@ class TForm1 : public QMainWindow, private EngineListener {
   void TabSheet3Show();
   void placeCentred();
   void hideVersion();
+  // The help window, made on first use; modal while a modal dialog is open.
+  HelpWindow& helpWindow();
   // The statistics menu's guard: false after "Indtast først Klasse og Brugernavn...".
   bool statisticsGuard();
   QList<PrintStream> resultJobs() const;

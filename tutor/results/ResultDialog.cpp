@@ -19,7 +19,7 @@ constexpr int kButtonHelpTopic = 71;
 QPushButton* ResultDialog::makeButton(const QString& caption, const QString& name) {
   auto* button = new QPushButton(caption, this);
   button->setObjectName(name);
-  button->setProperty("helpContext", kButtonHelpTopic);
+  button->setProperty("helpTopic", kButtonHelpTopic);
   button->setMinimumSize(150, 44);
   QFont f = button->font();
   f.setPointSize(13);

@@ -101,7 +101,7 @@ TFormCheckOmBedre::TFormCheckOmBedre(bool fallbackFont, QWidget* parent) : QDial
   setModal(true);
   setWindowFlag(Qt::WindowStaysOnTopHint);
   setToolTip(QStringLiteral("Tast F1 for at læse om pointgivningen"));
-  setProperty("helpContext", 202);
+  setProperty("helpTopic", 202);
   useResultDialogLook(this, fallbackFont);
 
   LbOverskrift = new QLabel(this);

@@ -9,7 +9,7 @@ TFormEvaluerKor::TFormEvaluerKor(TFormCheckOmBedre& comparison, bool fallbackFon
   setObjectName(QStringLiteral("TFormEvaluerKor"));
   setWindowTitle(QStringLiteral("Resultat af korrektionsøvelser"));
   setToolTip(QStringLiteral("Om igen?"));
-  setProperty("helpContext", 71);
+  setProperty("helpTopic", 71);
   BtSamme->setDefault(true);
   setTabOrder(BtSamme, BtAfbryd);
   setTabOrder(BtAfbryd, BtDetaljer);

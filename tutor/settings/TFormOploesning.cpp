@@ -135,12 +135,4 @@ bool TFormOploesning::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void TFormOploesning::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    Q_EMIT helpRequested(kHelpTopic);
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
-
 }  // namespace fd

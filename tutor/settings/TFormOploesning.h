@@ -35,13 +35,8 @@ class TFormOploesning : public QDialog {
   void BitBtnNejClick();
   void StatusBar1Click();
 
- Q_SIGNALS:
-  // F1 in the dialog: the main window opens the help page.
-  void helpRequested(int topic);
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   Prompter& prompter_;

@@ -81,7 +81,7 @@ void makeRoomyButton(QPushButton* button) {
 }
 
 void setHelpContext(QWidget* widget, int topic) {
-  widget->setProperty("helpContext", topic);
+  widget->setProperty("helpTopic", topic);
 }
 
 QValidator::State UpperCaseValidator::validate(QString& input, int& /*pos*/) const {

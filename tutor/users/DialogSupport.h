@@ -32,7 +32,7 @@ void makePasswordField(QLineEdit* field, int maxLength);
 // Buttons a child hits without aiming: a comfortable height and width.
 void makeRoomyButton(QPushButton* button);
 
-// The help topic F1 opens for this window and its controls ("helpContext" property).
+// The help topic F1 opens for this window and its controls ("helpTopic" property).
 void setHelpContext(QWidget* widget, int topic);
 
 // Turns whatever is typed or pasted into upper case.

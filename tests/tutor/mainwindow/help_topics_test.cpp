@@ -58,15 +58,12 @@ TEST_F(HelpTopicsTest, EveryTopicOfAWindowOrControlHasAPage) {
   // The sign-in dialog makes its pupil list only when asked; it is made here the same way.
   TFormBrugere pupilList(window.session(), {}, &window);
 
-  // F1 reads "helpTopic"; the sign-in and result dialogs keep theirs as "helpContext".
   QMap<int, QString> topics;  // topic -> the first control that names it
   for (QWidget* widget : QApplication::allWidgets()) {
-    for (const char* property : {"helpTopic", "helpContext"}) {
-      const QVariant topic = widget->property(property);
-      if (topic.isValid() && !topics.contains(topic.toInt())) {
-        topics.insert(topic.toInt(), QString::fromLatin1(widget->metaObject()->className()) + u' ' +
-                                         widget->objectName());
-      }
+    const QVariant topic = widget->property(mainwindow::kHelpTopicProperty);
+    if (topic.isValid() && !topics.contains(topic.toInt())) {
+      topics.insert(topic.toInt(), QString::fromLatin1(widget->metaObject()->className()) + u' ' +
+                                       widget->objectName());
     }
   }
   ASSERT_TRUE(topics.contains(mainwindow::kGeneralHelpTopic))

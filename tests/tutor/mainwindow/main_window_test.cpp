@@ -9,6 +9,7 @@
 #include "common/prompts/ScriptedPrompter.h"
 #include "common/text/Cp1252.h"
 #include "common/text/TextLines.h"
+#include "common/widgets/HelpWindow.h"
 #include "tests/support/ModalDialogs.h"
 #include "tutor/mainwindow/ExercisePage.h"
 #include "tutor/mainwindow/MainWindowRules.h"
@@ -16,6 +17,9 @@
 #include "tutor/mainwindow/ResultColumns.h"
 #include "tutor/mainwindow/TForm1.h"
 #include "tutor/mainwindow/TypingField.h"
+#include "tutor/settings/SettingsTab.h"
+#include "tutor/settings/TFormOploesning.h"
+#include "tutor/users/TFormNavn.h"
 
 namespace fd {
 namespace {
@@ -191,6 +195,22 @@ TEST_F(MainWindowTest, HelpFromTheStatusBarAndF1) {
   EXPECT_EQ(window.helpTopicShown(), 10);
   EXPECT_EQ(mainwindow::helpTopicOf(window.TabSheet1->BtHentOK), 50);
   EXPECT_EQ(mainwindow::helpTopicOf(window.Edit1), 70);
+
+  // F1 in another window of the program: the sign-in dialog, and a modal dialog, whose help
+  // window must be modal too to take input.
+  QTest::keyClick(window.FormNavn->EditNavn, Qt::Key_F1);
+  EXPECT_EQ(window.helpTopicShown(), 180);
+  bool helpModal = false;
+  test::onNextModal([&](QWidget* dialog) {
+    QTest::keyClick(dialog, Qt::Key_F1);
+    auto* help = window.findChild<HelpWindow*>();
+    helpModal = help && help->isVisible() && help->windowModality() == Qt::ApplicationModal;
+    help->close();
+    dialog->close();
+  });
+  window.TabSheet4->FormOploesning->exec();
+  EXPECT_EQ(window.helpTopicShown(), 250);
+  EXPECT_TRUE(helpModal);
 }
 
 }  // namespace
