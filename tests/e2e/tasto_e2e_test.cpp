@@ -178,6 +178,13 @@ TEST(Tasto, FirstRunSignInOneExerciseAndTheFilesItLeaves) {
   x.keys(result, {"Escape"});
   QThread::msleep(500);
 
+  // The error types from their tool button (the fourth: "Se dine fejltyper..."); Esc closes.
+  x.xdotool({"mousemove", "--window", w, "196", "46", "click", "1"});
+  const QString totals = x.waitForWindow(QStringLiteral("^Oversigt over antal fejl i alle"));
+  ASSERT_FALSE(totals.isEmpty()) << "no error-types window";
+  x.keys(totals, {"Escape"});
+  QThread::msleep(500);
+
   // The game from its tool button (the fifth: "Spillet Bogstavregn") gets its five arguments
   // exactly, the name with its space.
   x.xdotool({"mousemove", "--window", w, "251", "46", "click", "1"});
