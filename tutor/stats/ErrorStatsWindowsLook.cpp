@@ -1,9 +1,13 @@
 #include "tutor/stats/ErrorStatsWindowsLook.h"
 
+#include <QDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace fd::errorstats {
 
@@ -17,6 +21,20 @@ QFont windowFont(bool fallbackFont) {
 void setHint(QWidget* widget, const QString& hint) {
   widget->setToolTip(hint);
   widget->setAccessibleDescription(hint);
+}
+
+void layOutGridWindow(QDialog* window, QGroupBox* group, QWidget* graphLink, QPushButton* ok) {
+  auto* below = new QHBoxLayout;
+  below->addWidget(graphLink);
+  below->addStretch();
+  below->addWidget(ok);
+  auto* layout = new QVBoxLayout(window);
+  layout->setContentsMargins(14, 12, 14, 12);
+  layout->setSpacing(10);
+  layout->addWidget(group);
+  layout->addLayout(below);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  window->setTabOrder(ok, graphLink);
 }
 
 QPushButton* makeButton(const QString& caption, const QString& name, QWidget* parent) {

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QString>
 
+class QDialog;
+class QGroupBox;
 class QPushButton;
 class QWidget;
 
@@ -20,6 +22,10 @@ void setHint(QWidget* widget, const QString& hint);
 
 // A push button of the error windows: named, and roomy enough to hit without aiming.
 QPushButton* makeButton(const QString& caption, const QString& name, QWidget* parent);
+
+// The layout of the key and percentage windows: the group box with the grid, and below it the
+// graph link on the left and the OK button on the right, at a fixed size.
+void layOutGridWindow(QDialog* window, QGroupBox* group, QWidget* graphLink, QPushButton* ok);
 
 // A label that acts like a link: underlined, a pointing hand over it, and clicked() on a click
 // or on Space or Enter when it has the keyboard focus.

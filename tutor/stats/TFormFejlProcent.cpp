@@ -38,17 +38,7 @@ TFormFejlProcent::TFormFejlProcent(bool fallbackFont, QWidget* parent) : QDialog
   BitBtnOK->setDefault(true);
   connect(BitBtnOK, &QPushButton::clicked, this, &QDialog::accept);
 
-  auto* below = new QHBoxLayout;
-  below->addWidget(LbVisGraf);
-  below->addStretch();
-  below->addWidget(BitBtnOK);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(14, 12, 14, 12);
-  layout->setSpacing(10);
-  layout->addWidget(GbStatKorrektion);
-  layout->addLayout(below);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  setTabOrder(BitBtnOK, LbVisGraf);
+  errorstats::layOutGridWindow(this, GbStatKorrektion, LbVisGraf, BitBtnOK);
 }
 
 void TFormFejlProcent::fill(const GridTexts& percentages) {

@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
-#include <QFontMetrics>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "common/print/ResultPages.h"
 #include "common/widgets/PrintCommands.h"
-#include "tutor/stats/StatColours.h"
+#include "tutor/stats/StatGrid.h"
 #include "tutor/stats/StoredResults.h"
 
 namespace fd {
@@ -18,7 +16,8 @@ namespace {
 
 constexpr int kRows = 18;  // a heading and 17 keys in each half
 constexpr int kRowHeight = 15;
-constexpr int kColumnWidths[] = {65, 64, 64, 64, 64, 64};
+constexpr int kKeyColumnWidth = 65;
+constexpr int kValueColumnWidth = 64;
 
 }  // namespace
 
@@ -32,44 +31,16 @@ TStatKorrektion::TStatKorrektion(const PupilTables& tables, const Thresholds& th
 
   GbStatKorrektion = new QGroupBox(QStringLiteral("Korrektionsøvelser"), this);
   GbStatKorrektion->setObjectName(QStringLiteral("GbStatKorrektion"));
-  StringGrid1 = new QTableWidget(kRows, 6, GbStatKorrektion);
-  StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-  StringGrid1->setAccessibleName(QStringLiteral("Resultater for korrektionsøvelserne"));
-  StringGrid1->horizontalHeader()->hide();
-  StringGrid1->verticalHeader()->hide();
-  StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  StringGrid1->setSelectionMode(QAbstractItemView::NoSelection);
-  StringGrid1->setFocusPolicy(Qt::NoFocus);
   // The text must fit the 15-pixel rows; a column is widened when its heading would be cut.
-  QFont gridFont = StringGrid1->font();
-  gridFont.setPixelSize(11);
-  if (fallbackFont) {
-    gridFont.setFamily(QStringLiteral("MS Sans Serif"));
-  }
-  StringGrid1->setFont(gridFont);
-  QFont headingFont = gridFont;
-  headingFont.setBold(true);
-  const QFontMetrics headingMetrics(headingFont);
-  const int valueWidth =
-      std::max(kColumnWidths[1], headingMetrics.horizontalAdvance(QStringLiteral("Hastighed")) + 8);
+  const QFont gridFont = stats::statGridFont(fallbackFont, 11);
   const int keyWidth =
-      std::max(kColumnWidths[0], headingMetrics.horizontalAdvance(QStringLiteral("Punktum")) + 8);
-  int width = 0;
-  for (int column = 0; column < 6; ++column) {
-    const int columnWidth = column % 3 == 0 ? keyWidth : valueWidth;
-    StringGrid1->setColumnWidth(column, columnWidth);
-    width += columnWidth;
-  }
-  StringGrid1->verticalHeader()->setMinimumSectionSize(kRowHeight);
-  StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  StringGrid1->verticalHeader()->setDefaultSectionSize(kRowHeight);
-  StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  for (int row = 0; row < kRows; ++row) {
-    StringGrid1->setRowHeight(row, kRowHeight);
-  }
-  const int frame = 2 * StringGrid1->frameWidth();
-  StringGrid1->setFixedSize(width + frame, kRows * kRowHeight + frame);
+      std::max(kKeyColumnWidth, stats::boldTextWidth(gridFont, QStringLiteral("Punktum")));
+  const int valueWidth =
+      std::max(kValueColumnWidth, stats::boldTextWidth(gridFont, QStringLiteral("Hastighed")));
+  StringGrid1 =
+      stats::makeStatGrid({keyWidth, valueWidth, valueWidth, keyWidth, valueWidth, valueWidth},
+                          kRows, kRowHeight, gridFont, GbStatKorrektion);
+  StringGrid1->setAccessibleName(QStringLiteral("Resultater for korrektionsøvelserne"));
   auto* boxLayout = new QVBoxLayout(GbStatKorrektion);
   boxLayout->addWidget(StringGrid1);
 
@@ -141,18 +112,10 @@ TStatKorrektion::TStatKorrektion(const PupilTables& tables, const Thresholds& th
 }
 
 void TStatKorrektion::fill(const PupilTables& tables, const Thresholds& thresholds) {
-  const QFont base = StringGrid1->font();
-  const auto put = [this, &base](int row, int column, const QString& text, bool bold,
-                                 const QColor& background, const QColor& foreground) {
-    auto* item = new QTableWidgetItem(text);
-    QFont font = base;
-    font.setBold(bold);
-    item->setFont(font);
-    item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    item->setBackground(background);
-    item->setForeground(foreground);
-    item->setFlags(Qt::ItemIsEnabled);
-    StringGrid1->setItem(row, column, item);
+  const auto put = [this](int row, int column, const QString& text, bool bold,
+                          const QColor& background, const QColor& foreground) {
+    stats::setStatCell(StringGrid1, row, column, text, bold, Qt::AlignHCenter | Qt::AlignTop,
+                       background, foreground);
   };
   const QStringList headings = {QStringLiteral("Tast"), QStringLiteral("Hastighed"),
                                 QStringLiteral("Fejl%")};

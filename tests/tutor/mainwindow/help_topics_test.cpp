@@ -17,6 +17,7 @@
 #include "common/prompts/ScriptedPrompter.h"
 #include "common/text/TextLines.h"
 #include "common/widgets/HelpWindow.h"
+#include "tests/tutor/mainwindow/ProgramFolderTest.h"
 #include "tutor/mainwindow/MainWindowRules.h"
 #include "tutor/mainwindow/TForm1.h"
 #include "tutor/users/TFormBrugere.h"
@@ -30,28 +31,7 @@ bool pageExists(int topic) {
   return QFileInfo::exists(kHelpPages + HelpWindow::pageName(topic));
 }
 
-// A program folder with the three exercise text files the main window needs.
-class HelpTopicsTest : public ::testing::Test {
- protected:
-  QTemporaryDir dir;
-  QString folder = dir.path() + u'/';
-  ScriptedPrompter prompter;
-
-  void SetUp() override {
-    QStringList lines;
-    for (int block = 0; block < 80; ++block) {
-      lines << QStringLiteral("Blok %1").arg(block);
-      for (int i = 1; i <= 5; ++i) {
-        lines << QStringLiteral("fj dk %1").arg(i);
-      }
-    }
-    for (const char* name : {"OevelseA.Txt", "OevelseB.Txt", "Korrekt.Txt"}) {
-      QFile f(folder + name);
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-      f.write(joinLines(encodeLines(lines)));
-    }
-  }
-};
+using HelpTopicsTest = test::ProgramFolderTest;
 
 TEST_F(HelpTopicsTest, EveryTopicOfAWindowOrControlHasAPage) {
   TForm1 window(folder, QStringLiteral("TASTO.INI"), prompter);

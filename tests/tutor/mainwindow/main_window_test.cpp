@@ -11,6 +11,7 @@
 #include "common/text/TextLines.h"
 #include "common/widgets/HelpWindow.h"
 #include "tests/support/ModalDialogs.h"
+#include "tests/tutor/mainwindow/ProgramFolderTest.h"
 #include "tutor/mainwindow/ExercisePage.h"
 #include "tutor/mainwindow/MainWindowRules.h"
 #include "tutor/mainwindow/PanelBar.h"
@@ -85,27 +86,7 @@ TEST(ResultColumns, ColoursAtTheExactLimits) {
 }
 
 // A program folder with exercise texts whose first exercise has five short lines.
-class MainWindowTest : public ::testing::Test {
- protected:
-  QTemporaryDir dir;
-  QString folder = dir.path() + u'/';
-  ScriptedPrompter prompter;
-
-  void SetUp() override {
-    QStringList lines;
-    for (int block = 0; block < 80; ++block) {
-      lines << QStringLiteral("Blok %1").arg(block);
-      for (int i = 1; i <= 5; ++i) {
-        lines << QStringLiteral("fj dk %1").arg(i);
-      }
-    }
-    for (const char* name : {"OevelseA.Txt", "OevelseB.Txt", "Korrekt.Txt"}) {
-      QFile f(folder + name);
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-      f.write(joinLines(encodeLines(lines)));
-    }
-  }
-};
+using MainWindowTest = test::ProgramFolderTest;
 
 TEST_F(MainWindowTest, TypingAWholeExerciseThroughTheField) {
   TForm1 window(folder, QStringLiteral("TASTO.INI"), prompter);

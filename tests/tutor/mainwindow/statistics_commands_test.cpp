@@ -13,6 +13,7 @@
 #include "common/text/TextLines.h"
 #include "tests/support/FakePrintService.h"
 #include "tests/support/ModalDialogs.h"
+#include "tests/tutor/mainwindow/ProgramFolderTest.h"
 #include "tutor/keyboard/DrillTab.h"
 #include "tutor/mainwindow/ExercisePage.h"
 #include "tutor/mainwindow/TForm1.h"
@@ -25,27 +26,13 @@
 namespace fd {
 namespace {
 
-class StatisticsCommandsTest : public ::testing::Test {
+class StatisticsCommandsTest : public test::ProgramFolderTest {
  protected:
-  QTemporaryDir dir;
-  QString folder = dir.path() + u'/';
-  ScriptedPrompter prompter;
   test::FakePrintService printing;
   std::unique_ptr<TForm1> window;
 
   void SetUp() override {
-    QStringList lines;
-    for (int block = 0; block < 80; ++block) {
-      lines << QStringLiteral("Blok %1").arg(block);
-      for (int i = 1; i <= 5; ++i) {
-        lines << QStringLiteral("fj dk %1").arg(i);
-      }
-    }
-    for (const char* name : {"OevelseA.Txt", "OevelseB.Txt", "Korrekt.Txt"}) {
-      QFile f(folder + name);
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-      f.write(joinLines(encodeLines(lines)));
-    }
+    test::ProgramFolderTest::SetUp();
     window = std::make_unique<TForm1>(folder, QStringLiteral("TASTO.INI"), prompter);
     window->setPrintService(printing);
     window->loadExerciseTexts();

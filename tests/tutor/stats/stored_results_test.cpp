@@ -8,7 +8,7 @@
 
 #include "common/prompts/ScriptedPrompter.h"
 #include "tests/support/FakePrintService.h"
-#include "tutor/stats/StatColours.h"
+#include "tutor/stats/StatGrid.h"
 #include "tutor/stats/StoredResults.h"
 #include "tutor/stats/TFormGennemsnit.h"
 #include "tutor/stats/TStatKorrektion.h"
