@@ -29,18 +29,6 @@ QString detailCaption(QChar key) {
 
 }  // namespace
 
-QString graphModeName(GraphMode mode) {
-  switch (mode) {
-    case GraphMode::Sum:
-      return QStringLiteral("Sum");
-    case GraphMode::Procent:
-      return QStringLiteral("Procent");
-    case GraphMode::Detalje:
-      break;
-  }
-  return QStringLiteral("Detalje");
-}
-
 GraphScale countScale(qint64 largest) {
   if (largest <= 100) {
     return {100, QStringLiteral("   25--"), QStringLiteral("   50--"), QStringLiteral("  100--")};

@@ -18,8 +18,6 @@ struct KeyTally;
 
 // Set by the window that opens the graph; the graph reads it when it is shown.
 enum class GraphMode { Sum, Procent, Detalje };
-// "Sum", "Procent", "Detalje".
-QString graphModeName(GraphMode mode);
 
 // The scale's maximum and the tick labels at a quarter, half and all of it.
 struct GraphScale {

@@ -39,10 +39,6 @@ QString capitalOfRow(int row) {
                                 : QStringLiteral("Å");
 }
 
-bool isSmallLetter(QChar key) {
-  return (key >= u'a' && key <= u'z') || key == u'æ' || key == u'ø' || key == u'å';
-}
-
 }  // namespace
 
 QString keyClassName(int keyClass) {
@@ -141,29 +137,12 @@ ErrorOverview errorOverview(const ErrorTypeFlags& flags) {
 }
 
 std::optional<int> detailsRow(QChar key) {
-  if (key >= u'a' && key <= u'z') {
-    return key.unicode() - u'a' + 1;
+  // The small letters and the keys of their own class; capitals and everything else have none.
+  const int keyClass = KeyClass::of(key);
+  if (key.isUpper() || keyClass > KeyClass::kEnter) {
+    return std::nullopt;
   }
-  switch (key.unicode()) {
-    case u'\r':
-      return KeyClass::kEnter;
-    case u' ':
-      return KeyClass::kSpace;
-    case u',':
-      return KeyClass::kComma;
-    case u'-':
-      return KeyClass::kHyphen;
-    case u'.':
-      return KeyClass::kPeriod;
-    case u'æ':
-      return KeyClass::kAe;
-    case u'ø':
-      return KeyClass::kOe;
-    case u'å':
-      return KeyClass::kAa;
-    default:
-      return std::nullopt;
-  }
+  return keyClass;
 }
 
 std::optional<GridTexts> keyDetails(const ConfusionCounts& counts, QChar key) {
@@ -214,7 +193,8 @@ std::optional<KeyDetailsTexts> keyDetailsTexts(QChar key) {
     return KeyDetailsTexts{QStringLiteral("Detaljer for Enter-tasten "),
                            QStringLiteral("I stedet for Enter-tasten har du tastet.....")};
   }
-  const QString shown = isSmallLetter(key) ? QString(key.toUpper()) : QString(key);
+  // A letter in upper case; ",", "-" and "." as they are.
+  const QString shown(key.toUpper());
   return KeyDetailsTexts{
       QStringLiteral("Detaljer for tasten ") + shown,
       QStringLiteral("I stedet for tasten ") + shown + QStringLiteral(" har du tastet.....")};

@@ -26,6 +26,15 @@ double percentFromText(const QString& text) {
   return ok ? static_cast<double>(value) / 100.0 : 0.0;
 }
 
+FigureColours figureColours(const QString& speedText, const QString& errorText,
+                            const Thresholds& thresholds) {
+  if (speedText == QStringLiteral("-")) {
+    return {};
+  }
+  return {speedColour(speedText.toInt(), thresholds),
+          errorColour(percentFromText(errorText), thresholds)};
+}
+
 GroupAverage groupAverage(const ResultTable& table, int first, int last, const QLocale& locale) {
   double speeds = 0;
   double errors = 0;

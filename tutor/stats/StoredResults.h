@@ -23,6 +23,15 @@ FigureColour errorColour(double percent, const Thresholds& thresholds);
 // as a whole number and divided by 100 ("2,50" gives 2.5). Not a number gives 0.
 double percentFromText(const QString& text);
 
+// The colours of a speed text and an error text as the grids draw them: both black for "-",
+// else the speed read as a number and the error read from its text.
+struct FigureColours {
+  FigureColour speed = FigureColour::Black;
+  FigureColour error = FigureColour::Black;
+};
+FigureColours figureColours(const QString& speedText, const QString& errorText,
+                            const Thresholds& thresholds);
+
 // One group's averages as shown: the speed rounded with halves to the even neighbour and the
 // error percentage with "#0.00"; "-" and "-" when no record of the group has a result.
 struct GroupAverage {

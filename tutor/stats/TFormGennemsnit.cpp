@@ -47,17 +47,12 @@ TFormGennemsnit::TFormGennemsnit(const PupilTables& tables, const Thresholds& th
     stats::setStatCell(StringGrid1, row, 0, groups.at(i), true, Qt::AlignLeft | Qt::AlignVCenter,
                        stats::kLight3D, Qt::black);
     const stats::GroupAverage& average = figures.at(static_cast<std::size_t>(i));
-    QColor speedColour = Qt::black;
-    QColor errorColour = Qt::black;
-    if (average.hasResult()) {
-      speedColour = stats::textColour(stats::speedColour(average.speed.toInt(), thresholds));
-      errorColour =
-          stats::textColour(stats::errorColour(stats::percentFromText(average.error), thresholds));
-    }
+    const stats::FigureColours colours =
+        stats::figureColours(average.speed, average.error, thresholds);
     stats::setStatCell(StringGrid1, row, 1, average.speed, false, centred, stats::kCream,
-                       speedColour);
+                       stats::textColour(colours.speed));
     stats::setStatCell(StringGrid1, row, 2, average.error, false, centred, stats::kCream,
-                       errorColour);
+                       stats::textColour(colours.error));
   }
 
   BtGlad = new QPushButton(QStringLiteral("&OK"), this);

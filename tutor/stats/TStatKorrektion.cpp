@@ -128,21 +128,15 @@ void TStatKorrektion::fill(const PupilTables& tables, const Thresholds& threshol
       const int column = half * 3;
       put(row, column, stats::drillKeyName(drillKey), true, stats::kLight3D, Qt::black);
       const stats::DrillCells cells = stats::drillCells(tables.resultsA, drillKey);
-      if (!cells.hasResult()) {
-        put(row, column + 1, cells.speed, false, stats::kLight3D, Qt::black);
-        put(row, column + 2, cells.error, false, stats::kLight3D, Qt::black);
-        continue;
-      }
-      const stats::FigureColour speed =
-          stats::speedColour(tables.resultsA[80 + drillKey].speed(), thresholds);
-      put(row, column + 1, cells.speed, false,
-          speed == stats::FigureColour::Black ? stats::kYellow : stats::kLight3D,
-          stats::textColour(speed));
-      const stats::FigureColour error =
-          stats::errorColour(stats::percentFromText(cells.error), thresholds);
-      put(row, column + 2, cells.error, false,
-          error == stats::FigureColour::Black ? stats::kTooltipYellow : stats::kLight3D,
-          stats::textColour(error));
+      // Figures drawn black stand on a yellow cell, "-" on the plain one.
+      const stats::FigureColours colours =
+          stats::figureColours(cells.speed, cells.error, thresholds);
+      const bool blackSpeed = cells.hasResult() && colours.speed == stats::FigureColour::Black;
+      const bool blackError = cells.hasResult() && colours.error == stats::FigureColour::Black;
+      put(row, column + 1, cells.speed, false, blackSpeed ? stats::kYellow : stats::kLight3D,
+          stats::textColour(colours.speed));
+      put(row, column + 2, cells.error, false, blackError ? stats::kTooltipYellow : stats::kLight3D,
+          stats::textColour(colours.error));
     }
   }
 }

@@ -74,6 +74,16 @@ TEST(StoredResults, FigureColoursAtTheLimits) {
   EXPECT_DOUBLE_EQ(stats::percentFromText("-"), 0.0);
 }
 
+TEST(StoredResults, ShownTextsAreColouredAndHyphensStayBlack) {
+  const Thresholds t{40, 60, 3.0, 2.0};
+  const stats::FigureColours shown = stats::figureColours("39", "3,00", t);
+  EXPECT_EQ(shown.speed, FigureColour::Red);
+  EXPECT_EQ(shown.error, FigureColour::Red);
+  const stats::FigureColours none = stats::figureColours("-", "-", t);
+  EXPECT_EQ(none.speed, FigureColour::Black);
+  EXPECT_EQ(none.error, FigureColour::Black);
+}
+
 TEST(StoredResults, DrillCellsAndNames) {
   ResultTable a = ResultTable::empty();
   setResult(a, 80 + 30, "120", 1.5);
