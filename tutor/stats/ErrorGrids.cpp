@@ -12,31 +12,17 @@ namespace {
 
 constexpr int kClasses = KeyClass::kTableSize - 1;
 
-// What the overview writes for a wrong key of class 27..32.
-QString typedSignText(int typedClass) {
+// What the overview writes for a wrong key of class 1..32: the character itself, where the grid
+// names "Komma" and "Punktum".
+QString typedText(int typedClass) {
   switch (typedClass) {
-    case KeyClass::kAe:
-      return QStringLiteral("æ");
-    case KeyClass::kOe:
-      return QStringLiteral("ø");
-    case KeyClass::kAa:
-      return QStringLiteral("å");
     case KeyClass::kComma:
       return QStringLiteral(",");
     case KeyClass::kPeriod:
       return QStringLiteral(".");
     default:
-      return QStringLiteral("-");
+      return keyClassName(typedClass);
   }
-}
-
-QString capitalOfRow(int row) {
-  if (row <= kGridLetters) {
-    return QString(QChar(u'A' + (row - 1)));
-  }
-  return row == KeyClass::kAe   ? QStringLiteral("Æ")
-         : row == KeyClass::kOe ? QStringLiteral("Ø")
-                                : QStringLiteral("Å");
 }
 
 }  // namespace
@@ -111,7 +97,7 @@ ErrorOverview errorOverview(const ErrorTypeFlags& flags) {
     QStringList entries;
     for (int typed = 1; typed <= KeyClass::kHyphen; ++typed) {
       if (flags.isSet(expected, typed)) {
-        entries.append(typed <= kGridLetters ? keyClassName(typed) : typedSignText(typed));
+        entries.append(typedText(typed));
       }
     }
     if (flags.isSet(expected, KeyClass::kSpace)) {
@@ -125,7 +111,7 @@ ErrorOverview errorOverview(const ErrorTypeFlags& flags) {
   QStringList capitals;
   for (int row = 1; row <= KeyClass::kAa; ++row) {
     if (flags.isSet(row, KeyClass::kCapital)) {
-      capitals.append(capitalOfRow(row));
+      capitals.append(keyClassName(row).toUpper());
     }
   }
   overview.texts.value(KeyClass::kCapital) = capitals.join(u' ');
