@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <optional>
+#include <span>
+#include <utility>
 
 #include "common/fs/FileIo.h"
 #include "common/fs/FileLookup.h"
@@ -12,6 +14,21 @@
 
 namespace fd {
 namespace {
+
+// Writes the files in turn; stops at the first that cannot be written and names it.
+bool writeEach(const PupilFiles& files, std::span<const std::pair<PupilFile, QByteArray>> contents,
+               QString* failedPath) {
+  for (const auto& [file, bytes] : contents) {
+    const QString path = files.path(file);
+    if (!writeFileAtomically(path, bytes)) {
+      if (failedPath) {
+        *failedPath = path;
+      }
+      return false;
+    }
+  }
+  return true;
+}
 
 const QString kOpenCaption = QStringLiteral("Tryk <Enter> for at prøve igen  ");
 const QString kEndCaption = QStringLiteral(" Programmet afsluttes  ");
@@ -91,16 +108,7 @@ bool createPupilFiles(const PupilFiles& files, const QByteArray& settings, QStri
       {PupilFile::Confusion, encodeConfusionCounts(ConfusionCounts{})},
       {PupilFile::Settings, settings},
   };
-  for (const auto& [file, bytes] : contents) {
-    const QString path = files.path(file);
-    if (!writeFileAtomically(path, bytes)) {
-      if (failedPath) {
-        *failedPath = path;
-      }
-      return false;
-    }
-  }
-  return true;
+  return writeEach(files, contents, failedPath);
 }
 
 PupilTables openPupilTables(const PupilFiles& files, bool existedBefore, Prompter& prompter,
@@ -155,16 +163,7 @@ bool savePupilTables(const PupilFiles& files, const PupilTables& tables, QString
       {PupilFile::KeyTally, encodeKeyTally(tables.keyTally)},
       {PupilFile::Confusion, encodeConfusionCounts(tables.confusion)},
   };
-  for (const auto& [file, bytes] : contents) {
-    const QString path = files.path(file);
-    if (!writeFileAtomically(path, bytes)) {
-      if (failedPath) {
-        *failedPath = path;
-      }
-      return false;
-    }
-  }
-  return true;
+  return writeEach(files, contents, failedPath);
 }
 
 }  // namespace fd
