@@ -1,10 +1,14 @@
 #include "tutor/users/DialogSupport.h"
 
+#include <QDialog>
 #include <QEvent>
 #include <QFont>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace fd {
@@ -78,6 +82,27 @@ void makePasswordField(QLineEdit* field, int maxLength) {
 
 void makeRoomyButton(QPushButton* button) {
   button->setMinimumSize(100, 36);
+}
+
+QPushButton* roomyButton(QWidget* parent, const char* name, const QString& caption,
+                         const QString& hint) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  makeRoomyButton(button);
+  setHint(button, hint);
+  return button;
+}
+
+void layOutMessage(QDialog* dialog, QLabel* text, QPushButton* ok, int gap) {
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  auto* layout = new QVBoxLayout(dialog);
+  layout->setContentsMargins(24, 24, 24, 16);
+  layout->addWidget(text);
+  layout->addSpacing(gap);
+  layout->addLayout(buttons);
+  QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
 }
 
 void setHelpContext(QWidget* widget, int topic) {

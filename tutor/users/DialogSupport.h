@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QDialog;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -31,6 +33,12 @@ void makePasswordField(QLineEdit* field, int maxLength);
 
 // Buttons a child hits without aiming: a comfortable height and width.
 void makeRoomyButton(QPushButton* button);
+// A named, roomy button with its hint.
+QPushButton* roomyButton(QWidget* parent, const char* name, const QString& caption,
+                         const QString& hint);
+
+// A message dialog: the text on top, `gap` pixels, and the OK button at the right.
+void layOutMessage(QDialog* dialog, QLabel* text, QPushButton* ok, int gap);
 
 // The help topic F1 opens for this window and its controls ("helpTopic" property).
 void setHelpContext(QWidget* widget, int topic);

@@ -1,9 +1,7 @@
 #include "tutor/users/TFormKonfigGemt.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "tutor/users/DialogSupport.h"
 
@@ -20,15 +18,7 @@ TFormKonfigGemt::TFormKonfigGemt(QWidget* parent) : QDialog(parent) {
   BitBtnOK->setObjectName(QStringLiteral("BitBtnOK"));
   BitBtnOK->setDefault(true);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(BitBtnOK);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(24, 24, 24, 16);
-  layout->addWidget(LbTekst);
-  layout->addSpacing(12);
-  layout->addLayout(buttons);
-  connect(BitBtnOK, &QPushButton::clicked, this, &QDialog::accept);
+  layOutMessage(this, LbTekst, BitBtnOK, 12);
 }
 
 }  // namespace fd

@@ -38,15 +38,6 @@ Prompter& chosenPrompter(Prompter* given, std::unique_ptr<MessageBoxPrompter>& o
   return *own;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption,
-                    const QString& hint) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(QString::fromLatin1(name));
-  makeRoomyButton(b);
-  setHint(b, hint);
-  return b;
-}
-
 }  // namespace
 
 TFormNavn::TFormNavn(TutorSession& session, Prompter* prompter, QWidget* parent)
@@ -106,12 +97,12 @@ TFormNavn::TFormNavn(TutorSession& session, Prompter* prompter, QWidget* parent)
   fields->addWidget(LbNavn, 1, 0);
   fields->addWidget(EditNavn, 1, 1);
 
-  BitBtnOK = button(this, "BitBtnOK", QStringLiteral("&OK"),
-                    QStringLiteral("Tast OK for at fortsætte ..."));
-  BitBtnSoegNavne = button(this, "BitBtnSoegNavne", QStringLiteral("&Søg"),
-                           QStringLiteral("Hvem går i denne klasse?"));
-  BitBtnLuk =
-      button(this, "BitBtnLuk", QStringLiteral("&Luk"), QStringLiteral("Programmet afsluttes ..."));
+  BitBtnOK = roomyButton(this, "BitBtnOK", QStringLiteral("&OK"),
+                         QStringLiteral("Tast OK for at fortsætte ..."));
+  BitBtnSoegNavne = roomyButton(this, "BitBtnSoegNavne", QStringLiteral("&Søg"),
+                                QStringLiteral("Hvem går i denne klasse?"));
+  BitBtnLuk = roomyButton(this, "BitBtnLuk", QStringLiteral("&Luk"),
+                          QStringLiteral("Programmet afsluttes ..."));
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(BitBtnOK);
   buttons->addWidget(BitBtnSoegNavne);

@@ -24,15 +24,10 @@ TPasswordDlg::TPasswordDlg(QWidget* parent) : QDialog(parent) {
   makePasswordField(Password, kPasswordMaxLength);
   setHint(Password, QStringLiteral("Skriv dit password"), QStringLiteral("Password"));
 
-  BitBtnOK = new QPushButton(QStringLiteral("&OK"), this);
-  BitBtnOK->setObjectName(QStringLiteral("BitBtnOK"));
-  setHint(BitBtnOK, QStringLiteral("Tast OK for at fortsætte.."));
-  BitBtnLuk = new QPushButton(QStringLiteral("&Luk"), this);
-  BitBtnLuk->setObjectName(QStringLiteral("BitBtnLuk"));
-  setHint(BitBtnLuk, QStringLiteral("Tast for at lukke programmet ..."));
-
-  makeRoomyButton(BitBtnOK);
-  makeRoomyButton(BitBtnLuk);
+  BitBtnOK = roomyButton(this, "BitBtnOK", QStringLiteral("&OK"),
+                         QStringLiteral("Tast OK for at fortsætte.."));
+  BitBtnLuk = roomyButton(this, "BitBtnLuk", QStringLiteral("&Luk"),
+                          QStringLiteral("Tast for at lukke programmet ..."));
 
   auto* label = new QLabel(QStringLiteral("Password"), this);
   label->setBuddy(Password);

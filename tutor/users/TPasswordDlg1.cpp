@@ -46,15 +46,10 @@ TPasswordDlg1::TPasswordDlg1(Prompter& prompter, QWidget* parent)
                            Label2->text());
   Label2->setBuddy(Password2);
 
-  BitBtnOK = new QPushButton(QStringLiteral("&OK"), this);
-  BitBtnOK->setObjectName(QStringLiteral("BitBtnOK"));
-  setHint(BitBtnOK, QStringLiteral("Tast her for at fortsætte ..."));
-  BitBtnLuk = new QPushButton(QStringLiteral("&Luk"), this);
-  BitBtnLuk->setObjectName(QStringLiteral("BitBtnLuk"));
-  setHint(BitBtnLuk, QStringLiteral("Tast her for at afbryde programmet ..."));
-
-  makeRoomyButton(BitBtnOK);
-  makeRoomyButton(BitBtnLuk);
+  BitBtnOK = roomyButton(this, "BitBtnOK", QStringLiteral("&OK"),
+                         QStringLiteral("Tast her for at fortsætte ..."));
+  BitBtnLuk = roomyButton(this, "BitBtnLuk", QStringLiteral("&Luk"),
+                          QStringLiteral("Tast her for at afbryde programmet ..."));
 
   auto* fields = new QGridLayout;
   fields->setVerticalSpacing(10);
