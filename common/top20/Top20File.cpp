@@ -58,6 +58,20 @@ bool acquire(QLockFile& lock, std::chrono::milliseconds wait) {
   }
 }
 
+// The list in the bytes read; without bytes the status says Missing, with bytes that are not a
+// list Malformed.
+std::optional<Top20List> listFrom(const std::optional<QByteArray>& bytes, Top20FileStatus& status) {
+  if (!bytes) {
+    status = Top20FileStatus::Missing;
+    return std::nullopt;
+  }
+  std::optional<Top20List> list = decodeTop20List(*bytes);
+  if (!list) {
+    status = Top20FileStatus::Malformed;
+  }
+  return list;
+}
+
 }  // namespace
 
 QString top20LockPath(const QString& listPath) {
@@ -86,13 +100,8 @@ Top20FileOutcome enterScore(const QString& folder, const QString& fileName, Top2
     out.path = resolveEntry(dir, fileName);
     bytes = readWholeFile(out.path);
   }
-  if (!bytes) {
-    out.status = Top20FileStatus::Missing;
-    return out;
-  }
-  std::optional<Top20List> list = decodeTop20List(*bytes);
+  std::optional<Top20List> list = listFrom(bytes, out.status);
   if (!list) {
-    out.status = Top20FileStatus::Malformed;
     return out;
   }
   out.entry = enterScoreInList(*list, variant, name, className, score);
@@ -108,13 +117,8 @@ Top20ReadOutcome readList(const QString& path) {
   Top20ReadOutcome out;
   out.path = resolveEntry(withTrailingSeparator(info.path()), info.fileName());
   const std::optional<QByteArray> bytes = readWholeFile(out.path);
-  if (!bytes) {
-    out.status = Top20FileStatus::Missing;
-    return out;
-  }
-  std::optional<Top20List> list = decodeTop20List(*bytes);
+  std::optional<Top20List> list = listFrom(bytes, out.status);
   if (!list) {
-    out.status = Top20FileStatus::Malformed;
     return out;
   }
   out.list = std::move(*list);
