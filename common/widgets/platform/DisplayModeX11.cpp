@@ -273,22 +273,16 @@ std::optional<DisplayMode> X11DisplayModes::currentMode() const {
 }
 
 ModeChange X11DisplayModes::setMode(const DisplayMode& mode) {
-  if (!x_) {
-    return ModeChange::Refused;
-  }
-  const std::optional<Monitor> m = findMonitor(x_->display);
-  if (!m) {
-    return ModeChange::Refused;
-  }
-  for (const auto& [id, offered] : x_->offered(*m)) {
-    if (offered == mode) {
-      return x_->apply(*m, id, offered);
-    }
-  }
-  return ModeChange::Refused;
+  return applyFirst([&mode](const DisplayMode& offered) { return offered == mode; });
 }
 
 ModeChange X11DisplayModes::setSize(int width, int height) {
+  return applyFirst([width, height](const DisplayMode& offered) {
+    return offered.width == width && offered.height == height;
+  });
+}
+
+ModeChange X11DisplayModes::applyFirst(const std::function<bool(const DisplayMode&)>& wanted) {
   if (!x_) {
     return ModeChange::Refused;
   }
@@ -297,7 +291,7 @@ ModeChange X11DisplayModes::setSize(int width, int height) {
     return ModeChange::Refused;
   }
   for (const auto& [id, offered] : x_->offered(*m)) {
-    if (offered.width == width && offered.height == height) {
+    if (wanted(offered)) {
       return x_->apply(*m, id, offered);
     }
   }

@@ -2,6 +2,7 @@
 // desktop lists no modes and refuses every change, and the program simply goes on.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "common/platform/DisplayMode.h"
@@ -26,6 +27,9 @@ class X11DisplayModes : public DisplayModes {
   ModeChange setSize(int width, int height) override;
 
  private:
+  // Switches to the first offered mode of the monitor that `wanted` accepts.
+  ModeChange applyFirst(const std::function<bool(const DisplayMode&)>& wanted);
+
   struct Connection;
   std::unique_ptr<Connection> x_;
 };
