@@ -75,7 +75,8 @@ TEST_F(DataDumpFiles, PupilFilesAsJson) {
   ASSERT_EQ(values.size(), 1370);
   EXPECT_EQ(values[35 * 36 + 36].toInt(), 9);
 
-  const QJsonObject settings = dumpDataFile(anna.path(PupilFile::Settings)).json["settings"].toObject();
+  const QJsonObject settings =
+      dumpDataFile(anna.path(PupilFile::Settings)).json["settings"].toObject();
   EXPECT_EQ(settings["values"]["HastRod"].toString(), "40");
   EXPECT_EQ(settings["values"]["Sound"].toString(), "Normal");
   EXPECT_EQ(settings["password"].toString(), QStringLiteral("ab\x01"));
@@ -115,8 +116,7 @@ TEST_F(DataDumpFiles, CommandLine) {
              {"show", anna.path(PupilFile::ResultsA)});
   ASSERT_TRUE(tool.waitForFinished());
   EXPECT_EQ(tool.exitCode(), 0);
-  EXPECT_EQ(QJsonDocument::fromJson(tool.readAllStandardOutput())["kind"].toString(),
-            "results-a");
+  EXPECT_EQ(QJsonDocument::fromJson(tool.readAllStandardOutput())["kind"].toString(), "results-a");
 
   ASSERT_TRUE(writeFileAtomically(anna.path(PupilFile::KeyTally), "short"));
   tool.start(QStringLiteral(FINGERDANS_PROGRAM_DIR "/fingerdans-data"),

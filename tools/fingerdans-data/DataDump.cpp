@@ -23,8 +23,8 @@ struct Marker {
   qint64 size;  // -1: a text file of any size
 };
 const Marker kMarkers[] = {
-    {u'£', DataKind::ResultsA, 2904}, {u'#', DataKind::ResultsB, 2904},
-    {u'§', DataKind::Exam, 2904},     {u'&', DataKind::KeyTally, 296},
+    {u'£', DataKind::ResultsA, 2904},  {u'#', DataKind::ResultsB, 2904},
+    {u'§', DataKind::Exam, 2904},      {u'&', DataKind::KeyTally, 296},
     {u'@', DataKind::Confusion, 5480}, {u'$', DataKind::Settings, -1},
 };
 

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "common/fs/FileIo.h"
+#include "common/top20/Top20Lines.h"
 #include "common/top20/Top20Score.h"
 #include "common/widgets/DotMatrixLabel.h"
 #include "common/widgets/PeakMeter.h"
@@ -19,7 +20,6 @@
 #include "tutor/results/TFormEvaluerKor.h"
 #include "tutor/results/TFormFortsaet.h"
 #include "tutor/results/TFormTop20.h"
-#include "common/top20/Top20Lines.h"
 
 namespace fd {
 namespace {
