@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "tutor/users/DialogSupport.h"
+#include "common/widgets/DialogSupport.h"
 #include "tutor/users/TutorSession.h"
 
 namespace fd {

@@ -14,8 +14,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "common/widgets/DialogSupport.h"
 #include "common/widgets/MessageBoxPrompter.h"
-#include "tutor/users/DialogSupport.h"
 #include "tutor/users/StorageSave.h"
 #include "tutor/users/TFormKonfigGemt.h"
 #include "tutor/users/TFormVelkommen.h"

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "tutor/users/DialogSupport.h"
+#include "common/widgets/DialogSupport.h"
 
 namespace fd {
 

@@ -14,8 +14,8 @@
 #include <QVBoxLayout>
 
 #include "common/prompts/Prompter.h"
+#include "common/widgets/DialogSupport.h"
 #include "common/widgets/MessageBoxPrompter.h"
-#include "tutor/users/DialogSupport.h"
 #include "tutor/users/PupilList.h"
 #include "tutor/users/SignInChecks.h"
 #include "tutor/users/StartChecks.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "tutor/users/DialogSupport.h"
+#include "common/widgets/DialogSupport.h"
 
 namespace fd {
 

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/widgets/DialogSupport.h"
 #include "tutor/users/AdminCode.h"
-#include "tutor/users/DialogSupport.h"
 #include "tutor/users/TFormPassword.h"
 
 namespace fd {

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "common/pupil/Password.h"
-#include "tutor/users/DialogSupport.h"
+#include "common/widgets/DialogSupport.h"
 #include "tutor/users/Passwords.h"
 
 namespace fd {

@@ -1,4 +1,4 @@
-// Small helpers the sign-in room's dialogs share: key handling without subclassing a control,
+// Small helpers the programs' dialogs share: key handling without subclassing a control,
 // hints that also serve screen readers, a text size children read easily, and upper-case entry.
 #pragma once
 

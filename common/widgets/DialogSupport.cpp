@@ -1,4 +1,4 @@
-#include "tutor/users/DialogSupport.h"
+#include "common/widgets/DialogSupport.h"
 
 #include <QDialog>
 #include <QEvent>

@@ -1,0 +1,104 @@
+#include "common/config/IniFile.h"
+
+// Only the narrow-character interface is used, so SimpleIni needs no converter library; the
+// Debian header keeps its template bodies behind SI_IMPLEMENTATION.
+#define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
+#include <SimpleIni.h>
+
+#include <list>
+#include <string>
+
+#include "common/fs/FileIo.h"
+#include "common/text/Cp1252.h"
+
+namespace fd {
+
+struct IniFile::Data {
+  // Case-insensitive section and key names, single values, comments kept.
+  CSimpleIniA ini{false, false, false};
+  // "key=value" as the other programs write it.
+  Data() { ini.SetSpaces(false); }
+};
+
+namespace {
+
+std::string bytesOf(const QString& text) {
+  return encodeCp1252(text).toStdString();
+}
+
+}  // namespace
+
+IniFile::IniFile() : d_(std::make_unique<Data>()) {}
+IniFile::~IniFile() = default;
+IniFile::IniFile(IniFile&&) noexcept = default;
+IniFile& IniFile::operator=(IniFile&&) noexcept = default;
+
+std::optional<IniFile> IniFile::parse(const QByteArray& bytes) {
+  IniFile file;
+  if (file.d_->ini.LoadData(bytes.constData(), size_t(bytes.size())) < 0) {
+    return std::nullopt;
+  }
+  return file;
+}
+
+std::optional<IniFile> IniFile::load(const QString& path) {
+  const std::optional<QByteArray> bytes = readWholeFile(path);
+  if (!bytes) {
+    return std::nullopt;
+  }
+  return parse(*bytes);
+}
+
+bool IniFile::hasSection(const QString& section) const {
+  return d_->ini.GetSection(bytesOf(section).c_str()) != nullptr;
+}
+
+std::optional<QString> IniFile::value(const QString& section, const QString& key) const {
+  const char* text = d_->ini.GetValue(bytesOf(section).c_str(), bytesOf(key).c_str(), nullptr);
+  if (!text) {
+    return std::nullopt;
+  }
+  return decodeCp1252(QByteArrayView(text));
+}
+
+int IniFile::intValue(const QString& section, const QString& key, int fallback) const {
+  bool ok = false;
+  const int number = value(section, key).value_or(QString()).trimmed().toInt(&ok);
+  return ok ? number : fallback;
+}
+
+QStringList IniFile::sections() const {
+  CSimpleIniA::TNamesDepend names;
+  d_->ini.GetAllSections(names);
+  names.sort(CSimpleIniA::Entry::LoadOrder());
+  QStringList result;
+  for (const CSimpleIniA::Entry& entry : names) {
+    result.append(decodeCp1252(QByteArrayView(entry.pItem)));
+  }
+  return result;
+}
+
+void IniFile::setValue(const QString& section, const QString& key, const QString& value) {
+  d_->ini.SetValue(bytesOf(section).c_str(), bytesOf(key).c_str(), bytesOf(value).c_str());
+}
+
+bool IniFile::removeSection(const QString& section) {
+  return d_->ini.Delete(bytesOf(section).c_str(), nullptr);
+}
+
+QByteArray IniFile::toBytes() const {
+  std::string text;
+  d_->ini.Save(text);
+  // SimpleIni writes the platform's line end; the settings files keep Windows' CR LF.
+  QByteArray bytes = QByteArray::fromStdString(text);
+  bytes.replace("\r\n", "\n");
+  bytes.replace("\n", "\r\n");
+  return bytes;
+}
+
+bool IniFile::save(const QString& path, QString* error) const {
+  return writeFileAtomically(path, toBytes(), error);
+}
+
+}  // namespace fd
