@@ -3,12 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "common/config/StorageTree.h"
+#include "common/config/StorageSave.h"
 #include "common/config/TastoConfig.h"
 #include "common/fs/FileLookup.h"
 #include "common/fs/PathRules.h"
 #include "common/prompts/Prompter.h"
-#include "common/top20/Top20Templates.h"
 
 namespace fd::setup {
 namespace {
@@ -49,18 +48,6 @@ void StorageSetup::checkTutorPresent() const {
   }
 }
 
-bool StorageSetup::isProgramFolder(const QString& path) const {
-  const QString sep = separator();
-  const QString given = path.toUpper();
-  const QString program = programFolder_.toUpper();
-  if (given == program || given == program + sep || given + sep == program) {
-    return true;
-  }
-  // The same folder by another spelling ("..", a link) is the installation folder as well.
-  const QString canonical = QFileInfo(path).canonicalFilePath();
-  return !canonical.isEmpty() && canonical == QFileInfo(programFolder_).canonicalFilePath();
-}
-
 bool StorageSetup::ensureFolder(const QString& path) {
   if (QFileInfo(path).isDir()) {
     return true;
@@ -71,66 +58,28 @@ bool StorageSetup::ensureFolder(const QString& path) {
   if (answer != PromptButton::Yes) {
     return false;
   }
-  if (!createFolderLevel(path)) {
-    prompter_.message(QStringLiteral("Kun en enkelt ny forgrening tilladt.....\n"
-                                     "Opret mappen med Windows Stifinder - og start Fingerdans "
-                                     "igen."),
-                      QStringLiteral("Oprettelse af mappen fejlede"), PromptIcon::Critical);
-    prompter_.message(
-        QStringLiteral("Eller netværksstien blev ikke fundet, fordi der ikke er adgang til "
-                       "serveren eller sharenavnet.\n"
-                       "Check netværksforbindelsen og at der er shared med de korrekte "
-                       "rettigheder....."),
-        QStringLiteral("En mulig netværksfejl"), PromptIcon::Warning);
-    endProgram(1);
-  }
+  createStorageRoot(path, prompter_);
   return true;
 }
 
 void StorageSetup::save(const SetupChoice& choice) {
-  if (isProgramFolder(choice.statisticsPath) || isProgramFolder(choice.top20Path)) {
-    prompter_.message(QStringLiteral("Der kan ikke gemmes data i installationskataloget\n"
-                                     "                     Programmet stopper."),
-                      title(), PromptIcon::Critical);
-    endProgram(1);
-  }
-
-  QString statistics = tidyPath(choice.statisticsPath);
-  QString top20 = tidyPath(choice.top20Path);
-  // An empty edit would otherwise become the root of the file system.
-  if (choice.statisticsPath.trimmed().isEmpty() || choice.top20Path.trimmed().isEmpty() ||
-      !acceptableRootPair(statistics, top20)) {
-    // The last line shows how a network path starts on this platform.
-    prompter_.message(QStringLiteral("Der er fejl i mappenavnet - programmet lukker.....\n"
-                                     "Begge mappenavne skal vælges i mappestrukturen ovenfor -\n"
-                                     "eller der skal skrives en UNC-sti i begge felter startende "
-                                     "med ") +
-                          QString(2, separator()) + u'.',
-                      title(), PromptIcon::Critical);
-    endProgram(1);
-  }
-
-  statistics = tidyStoragePath(statistics);
-  top20 = tidyStoragePath(top20);
+  refuseInstallationFolder(choice.statisticsPath, choice.top20Path, programFolder_, prompter_);
+  StorageRoots roots =
+      acceptedStorageRoots(choice.statisticsPath, choice.top20Path, prompter_, QStringLiteral("."));
+  // Setup tidies once more before it asks and stores: a path typed with three trailing
+  // separators ends up with one.
+  roots.statistics = tidyStoragePath(roots.statistics);
+  roots.top20 = tidyStoragePath(roots.top20);
   // Both questions are asked before giving up, so a folder made for the first stays.
-  const bool statisticsThere = ensureFolder(statistics);
-  const bool top20There = ensureFolder(top20);
+  const bool statisticsThere = ensureFolder(roots.statistics);
+  const bool top20There = ensureFolder(roots.top20);
   if (!statisticsThere || !top20There) {
     endProgram(0);
   }
 
   const QString configPath = resolveEntry(programFolder_, QString::fromLatin1(kConfigFileName));
-  QString error;
-  if (!writeConfig(configPath, statistics, top20, choice.classCreation, choice.pupilCreation,
-                   &error)) {
-    prompter_.message(QStringLiteral("Oplysningerne kunne ikke gemmes i filen %1\n%2")
-                          .arg(QDir::toNativeSeparators(configPath), error),
-                      title(), PromptIcon::Critical);
-    endProgram(1);
-  }
-  for (const QStringView listName : kTop20ListNames) {
-    createEmptyListFile(top20 + listName.toString());
-  }
+  storeStorageRoots(configPath, roots, choice.classCreation, choice.pupilCreation, prompter_,
+                    title());
   prompter_.message(QStringLiteral("Oplysningerne er gemt i Tasto.ini"), title(),
                     PromptIcon::Information);
 }

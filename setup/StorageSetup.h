@@ -46,7 +46,6 @@ class StorageSetup {
   void showHelp() const;
 
  private:
-  bool isProgramFolder(const QString& path) const;
   // Asks before making a missing folder; false when the user said no.
   bool ensureFolder(const QString& path);
 

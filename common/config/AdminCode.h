@@ -3,7 +3,10 @@
 // not exist does the school's default code apply. Both the tutor and TastoTools check it here.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace fd {
 
@@ -11,9 +14,14 @@ inline constexpr char kDefaultAdminCode[] = "TASTEBORDSKUNST";
 inline constexpr char kAdminSettingsFile[] = "TastoTools.ini";
 inline constexpr char kAdminCodeSection[] = "Adgang";
 inline constexpr char kAdminCodeKey[] = "Kode";
+// The tutor's administrator field takes no more, so a longer code could never be typed there.
+inline constexpr int kAdminCodeMaxLength = 20;
 
 // The settings file of the program folder, in whatever letter case it exists.
 QString adminSettingsPath(const QString& programFolder);
+
+// PBKDF2 with HMAC-SHA256, a key of one hash length (32 bytes).
+QByteArray pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int iterations);
 
 // "pbkdf2-sha256$<iterations>$<salt, hex>$<key, hex>" of the upper-case code in UTF-8, with a
 // fresh random salt on every call.
@@ -26,8 +34,9 @@ bool matchesAdminCodeHash(const QString& entry, const QString& storedHash);
 enum class AdminCodeCheck {
   Accepted,
   Refused,
-  // The settings file exists but cannot be read, or holds no usable [Adgang] Kode: access is
-  // refused whatever was typed, and the user is told which file to look at.
+  // The settings file exists but cannot be read, or holds no usable [Adgang] Kode (missing, or
+  // not a hash of the form above): access is refused whatever was typed, and the user is told
+  // which file to look at.
   SettingsUnusable,
 };
 
@@ -36,8 +45,12 @@ AdminCodeCheck checkAdminCode(const QString& entry, const QString& programFolder
 // The message for AdminCodeCheck::SettingsUnusable, naming the file.
 QString adminSettingsUnusableMessage(const QString& programFolder);
 
+// Why `code` cannot become the access code, or std::nullopt: it is blank, longer than the tutor's
+// field, or holds a character outside Windows-1252 (refused here as in every other stored text).
+std::optional<QString> adminCodeProblem(const QString& code);
+
 // Sets the code in the settings file, keeping every other section and key. False with a reason
-// when the file cannot be read or written.
+// when the code has a problem (above) or the file cannot be read or written.
 bool setAdminCode(const QString& programFolder, const QString& code, QString* error = nullptr);
 
 }  // namespace fd

@@ -6,6 +6,8 @@
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
+#include <QFileInfo>
+
 #include <list>
 #include <string>
 
@@ -13,15 +15,51 @@
 #include "common/text/Cp1252.h"
 
 namespace fd {
+namespace {
+
+// Section and key names match as Windows matches them, without regard to letter case for every
+// letter of Windows-1252 ("[7Æ]" is "[7æ]"); SimpleIni's own comparison folds only A to Z.
+struct Cp1252NoCase {
+  static unsigned char fold(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7)) {
+      return static_cast<unsigned char>(b + 0x20);
+    }
+    switch (b) {
+      case 0x8A:  // Š
+      case 0x8C:  // Œ
+      case 0x8E:  // Ž
+        return static_cast<unsigned char>(b + 0x10);
+      case 0x9F:  // Ÿ
+        return 0xFF;
+      default:
+        return b;
+    }
+  }
+  bool operator()(const char* left, const char* right) const {
+    for (; *left && *right; ++left, ++right) {
+      if (fold(*left) != fold(*right)) {
+        return fold(*left) < fold(*right);
+      }
+    }
+    return *right != 0;
+  }
+};
+
+using Ini = CSimpleIniTempl<char, Cp1252NoCase, SI_ConvertA<char>>;
+
+}  // namespace
 
 struct IniFile::Data {
   // Case-insensitive section and key names, single values, comments kept.
-  CSimpleIniA ini{false, false, false};
+  Ini ini{false, false, false};
   // "key=value" as the other programs write it.
   Data() { ini.SetSpaces(false); }
 };
 
 namespace {
+
+constexpr qint64 kMaxIniFileSize = 1 << 20;
 
 std::string bytesOf(const QString& text) {
   return encodeCp1252(text).toStdString();
@@ -43,6 +81,11 @@ std::optional<IniFile> IniFile::parse(const QByteArray& bytes) {
 }
 
 std::optional<IniFile> IniFile::load(const QString& path) {
+  // A settings file is a few kilobytes; anything else in its place is not one.
+  const QFileInfo info(path);
+  if (!info.isFile() || info.size() > kMaxIniFileSize) {
+    return std::nullopt;
+  }
   const std::optional<QByteArray> bytes = readWholeFile(path);
   if (!bytes) {
     return std::nullopt;
@@ -69,11 +112,11 @@ int IniFile::intValue(const QString& section, const QString& key, int fallback) 
 }
 
 QStringList IniFile::sections() const {
-  CSimpleIniA::TNamesDepend names;
+  Ini::TNamesDepend names;
   d_->ini.GetAllSections(names);
-  names.sort(CSimpleIniA::Entry::LoadOrder());
+  names.sort(Ini::Entry::LoadOrder());
   QStringList result;
-  for (const CSimpleIniA::Entry& entry : names) {
+  for (const Ini::Entry& entry : names) {
     result.append(decodeCp1252(QByteArrayView(entry.pItem)));
   }
   return result;
@@ -94,6 +137,10 @@ QByteArray IniFile::toBytes() const {
   QByteArray bytes = QByteArray::fromStdString(text);
   bytes.replace("\r\n", "\n");
   bytes.replace("\n", "\r\n");
+  // One blank line between sections is enough for the teacher who reads the file.
+  while (bytes.contains("\r\n\r\n\r\n")) {
+    bytes.replace("\r\n\r\n\r\n", "\r\n\r\n");
+  }
   return bytes;
 }
 

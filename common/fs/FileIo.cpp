@@ -1,7 +1,10 @@
 #include "common/fs/FileIo.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSaveFile>
+
+#include "common/fs/FileLookup.h"
 
 namespace fd {
 
@@ -34,6 +37,26 @@ bool writeFileAtomically(const QString& path, QByteArrayView data, QString* erro
     return false;
   }
   return true;
+}
+
+bool createFileExclusively(const QString& folder, const QString& name, QByteArrayView data) {
+  if (fileExistsAnyCase(folder, name)) {
+    return true;
+  }
+  const QString tempPath =
+      folder + QStringLiteral(".%1.%2").arg(
+                   name, QString::number(QRandomGenerator::global()->generate64(), 36));
+  QFile temp(tempPath);
+  if (!temp.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    return false;
+  }
+  const bool written = temp.write(data.data(), data.size()) == data.size() && temp.flush();
+  temp.close();
+  if (written && QFile::rename(tempPath, folder + name)) {
+    return true;
+  }
+  QFile::remove(tempPath);
+  return fileExistsAnyCase(folder, name);
 }
 
 }  // namespace fd

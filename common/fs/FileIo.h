@@ -16,4 +16,10 @@ std::optional<QByteArray> readWholeFile(const QString& path);
 // On failure the old file is untouched and `error` (when given) says why.
 bool writeFileAtomically(const QString& path, QByteArrayView data, QString* error = nullptr);
 
+// Creates folder + name with `data` unless a file of that name exists in any letter case: it is
+// written beside the target and renamed into place, so it appears whole or not at all, and an
+// existing file is never replaced (a rename does not overwrite). True when the file exists
+// afterwards, made by this call or by someone else at the same moment.
+bool createFileExclusively(const QString& folder, const QString& name, QByteArrayView data);
+
 }  // namespace fd

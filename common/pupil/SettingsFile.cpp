@@ -99,23 +99,37 @@ QByteArray formatSettings(const PupilSettings& s, const QString& password, Scree
   });
 }
 
-QByteArray formatDefaultSettings(const QString& password, const QString& screenAnswer) {
+namespace {
+
+// The lines of a settings file with the defaults of a new pupil.
+QByteArray defaultSettingsFile(const QString& password, const PupilSettings& values,
+                               const QByteArray& screenValue) {
   return joinLines({
       "FarvTop=ClBlue",
       "FarvBun=ClBlack",
       "FarvTyp=btBlend",
-      "HastRod=40",
-      "HastGul=60",
-      "FejlRod=30",
-      "FejlGul=20",
+      "HastRod=" + QByteArray::number(values.hastRod),
+      "HastGul=" + QByteArray::number(values.hastGul),
+      "FejlRod=" + QByteArray::number(values.fejlRod),
+      "FejlGul=" + QByteArray::number(values.fejlGul),
       "VisTast=Yes",
       "Sound=Normal",
       "AktTast=Yes",
       scramblePassword(password),
-      "SetResu=" + encodeCp1252(screenAnswer),
-      "OneLine=No",
+      "SetResu=" + screenValue,
+      "OneLine=" + yesNo(values.oneLine),
       kWarningLine,
   });
+}
+
+}  // namespace
+
+QByteArray formatDefaultSettings(const QString& password, const QString& screenAnswer) {
+  return defaultSettingsFile(password, PupilSettings{}, encodeCp1252(screenAnswer));
+}
+
+QByteArray formatClassDefaultSettings(const QString& password, const PupilSettings& classValues) {
+  return defaultSettingsFile(password, classValues, "FirstRun");
 }
 
 QString formatErrorMessage(const QString& settingsPath) {

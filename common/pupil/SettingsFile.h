@@ -57,6 +57,11 @@ QByteArray formatSettings(const PupilSettings& settings, const QString& password
 // answer is "Yes", "No" or empty.
 QByteArray formatDefaultSettings(const QString& password, const QString& screenAnswer);
 
+// The file the teacher's tool writes for a new pupil and on a password change: the defaults with
+// the class's four thresholds and one-field choice from `classValues` (its other values are not
+// used), and "SetResu=FirstRun" so the tutor asks its first-run question.
+QByteArray formatClassDefaultSettings(const QString& password, const PupilSettings& classValues);
+
 QString formatErrorMessage(const QString& settingsPath);
 
 }  // namespace fd

@@ -60,4 +60,25 @@ bool isCp1252(QStringView text) {
   return firstNonCp1252(text).isNull();
 }
 
+std::optional<QString> firstUnstorableCharacter(const QString& text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const bool pair =
+        text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+    const QStringView character = QStringView(text).mid(i, pair ? 2 : 1);
+    if (!isCp1252(character)) {
+      return character.toString();
+    }
+    i += pair ? 1 : 0;
+  }
+  return std::nullopt;
+}
+
+QString describeCharacter(const QString& character) {
+  const char32_t code = character.size() == 2
+                            ? QChar::surrogateToUcs4(character.at(0), character.at(1))
+                            : char32_t(character.at(0).unicode());
+  return QStringLiteral("tegnet \"%1\" (U+%2)")
+      .arg(character, QString::number(uint(code), 16).toUpper().rightJustified(4, u'0'));
+}
+
 }  // namespace fd

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 namespace fd {
 
 // Every byte decodes to one character; the five bytes Windows leaves unassigned (0x81, 0x8D,
@@ -20,5 +22,11 @@ bool isCp1252(QStringView text);
 
 // The first character of `text` that Windows-1252 cannot hold, or a null QChar.
 QChar firstNonCp1252(QStringView text);
+
+// The same as a whole character (an emoji is one character, not two halves), or std::nullopt:
+// what a refusal of the text shows.
+std::optional<QString> firstUnstorableCharacter(const QString& text);
+// "tegnet "Ł" (U+0141)": how the refusals name such a character.
+QString describeCharacter(const QString& character);
 
 }  // namespace fd

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QVariant>
 #include <QWidget>
 
 namespace fd {
@@ -107,6 +108,16 @@ void layOutMessage(QDialog* dialog, QLabel* text, QPushButton* ok, int gap) {
 
 void setHelpContext(QWidget* widget, int topic) {
   widget->setProperty("helpTopic", topic);
+}
+
+int helpContextOf(const QObject* object, int fallback) {
+  for (const QObject* o = object; o; o = o->parent()) {
+    const QVariant topic = o->property("helpTopic");
+    if (topic.isValid()) {
+      return topic.toInt();
+    }
+  }
+  return fallback;
 }
 
 QValidator::State UpperCaseValidator::validate(QString& input, int& /*pos*/) const {

@@ -42,6 +42,8 @@ void layOutMessage(QDialog* dialog, QLabel* text, QPushButton* ok, int gap);
 
 // The help topic F1 opens for this window and its controls ("helpTopic" property).
 void setHelpContext(QWidget* widget, int topic);
+// The topic of the nearest of `object` and its parents that has one, else `fallback`.
+int helpContextOf(const QObject* object, int fallback);
 
 // Turns whatever is typed or pasted into upper case.
 class UpperCaseValidator : public QValidator {

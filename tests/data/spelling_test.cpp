@@ -1,8 +1,13 @@
 // Every word a pupil types is spelled right: the Danish texts, the drills and the game's words
-// against Debian's Danish dictionary, the English and German rows against theirs (hunspell).
+// against Debian's Danish dictionary, the English and German rows against theirs (hunspell). The
+// help pages are held to the Danish dictionary too.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 
@@ -19,6 +24,28 @@ const QSet<QString> kAllowed = {
     "Jorinde", "Joringel",  // the two lovers of the fairy tale in row "Jorinde og Joringel"
     "Sholes",               // Christopher Sholes, who gave the typewriter its key layout
     "QWERTY",               // that layout, named after the first six letters of its top row
+};
+
+// Names in the help pages that no dictionary holds: the programs and files the pages talk about,
+// keys, captions and a folder name as the programs show them, and the tutor's word for its
+// top-20 lists.
+const QSet<QString> kAllowedInHelp = {
+    "TastoTools",
+    "TastoOpret",
+    "TastoTools.exe",
+    "TASTO.INI",
+    "Proeve.ini",
+    "TastoTools.ini",
+    "Space",
+    "Backspace",  // keys of the on-screen keyboard
+    "Serienr",    // a column of the exercise pages
+    "High",       // the default folder of the top-20 lists
+    "extension",  // the message about missing .tom files says so
+    "Highscorelister",
+    "UNC-sti",
+    "UNC-stier",  // network paths, \\server\share
+    "MAKECLASS",
+    "MAKENAMES",  // keys of TASTO.INI
 };
 
 struct Dictionary {
@@ -109,6 +136,38 @@ std::optional<QSet<QString>> unknownWords(const Dictionary& dictionary, const QS
   return QSet<QString>(answer.begin(), answer.end());
 }
 
+// Reports each word of `lines` that the dictionary does not know and `allowed` does not name. A
+// word ending in "." is asked for with and without it: "kl." and "hund." are both right.
+void expectKnownWords(const Dictionary& dictionary, const QList<TypedLine>& lines,
+                      const QSet<QString>& allowed) {
+  SCOPED_TRACE(dictionary.name.toStdString());
+  ASSERT_FALSE(lines.isEmpty());
+  QStringList asked{QStringLiteral("xqzvykk")};
+  for (const TypedLine& line : lines) {
+    for (const QString& word : wordsOf(line)) {
+      asked << word << withoutFinalDots(word);
+    }
+  }
+  asked.removeDuplicates();
+
+  QString problem;
+  const std::optional<QSet<QString>> unknown = unknownWords(dictionary, asked, problem);
+  ASSERT_TRUE(unknown) << problem.toStdString();
+  // A dictionary that knows everything has not been read at all.
+  ASSERT_TRUE(unknown->contains(QStringLiteral("xqzvykk")));
+
+  for (const TypedLine& line : lines) {
+    for (const QString& word : wordsOf(line)) {
+      const QString bare = withoutFinalDots(word);
+      if (unknown->contains(word) && unknown->contains(bare) && !allowed.contains(bare)) {
+        ADD_FAILURE() << line.where.toStdString() << ": \"" << word.toStdString() << "\" is not in "
+                      << dictionary.name.toStdString() << " (\"" << line.text.toStdString()
+                      << "\")";
+      }
+    }
+  }
+}
+
 TEST(Spelling, EveryWordIsInTheDictionary) {
   struct Case {
     Dictionary dictionary;
@@ -130,34 +189,58 @@ TEST(Spelling, EveryWordIsInTheDictionary) {
   };
 
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.dictionary.name.toStdString());
-    ASSERT_FALSE(c.lines.isEmpty());
-    // A word ending in "." is asked for with and without it: "kl." and "hund." are both right.
-    QStringList asked{QStringLiteral("xqzvykk")};
-    for (const TypedLine& line : c.lines) {
-      for (const QString& word : wordsOf(line)) {
-        asked << word << withoutFinalDots(word);
-      }
-    }
-    asked.removeDuplicates();
-
-    QString problem;
-    const std::optional<QSet<QString>> unknown = unknownWords(c.dictionary, asked, problem);
-    ASSERT_TRUE(unknown) << problem.toStdString();
-    // A dictionary that knows everything has not been read at all.
-    ASSERT_TRUE(unknown->contains(QStringLiteral("xqzvykk")));
-
-    for (const TypedLine& line : c.lines) {
-      for (const QString& word : wordsOf(line)) {
-        const QString bare = withoutFinalDots(word);
-        if (unknown->contains(word) && unknown->contains(bare) && !kAllowed.contains(bare)) {
-          ADD_FAILURE() << line.where.toStdString() << ": \"" << word.toStdString()
-                        << "\" is not in " << c.dictionary.name.toStdString() << " (\""
-                        << line.text.toStdString() << "\")";
-        }
-      }
-    }
+    expectKnownWords(c.dictionary, c.lines, kAllowed);
   }
+}
+
+// The reader's text of a help page, line by line as in the file: tags go and character references
+// become their characters. Program text (<pre>, <code>: commands, paths, file contents) is no
+// prose and is left out, keeping its line breaks so that the line numbers stay right.
+QList<TypedLine> helpLines(const QString& path, const QString& where) {
+  QFile file(path);
+  QString text = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  static const QRegularExpression programText(
+      QStringLiteral("<!--.*?-->|<(pre|code|style)\\b.*?</\\1\\s*>"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+  static const QRegularExpression reference(QStringLiteral("&(#x[0-9a-f]+|#[0-9]+|[a-z]+);"),
+                                            QRegularExpression::CaseInsensitiveOption);
+  for (auto m = programText.match(text); m.hasMatch(); m = programText.match(text)) {
+    text.replace(m.capturedStart(), m.capturedLength(), QString(m.captured().count(u'\n'), u'\n'));
+  }
+  text.replace(tag, QStringLiteral(" "));
+  for (auto m = reference.match(text); m.hasMatch();
+       m = reference.match(text, m.capturedStart() + 1)) {
+    const QString name = m.captured(1).toLower();
+    const QString character = name.startsWith(QStringLiteral("#x"))
+                                  ? QString(QChar(name.mid(2).toUInt(nullptr, 16)))
+                              : name.startsWith(u'#') ? QString(QChar(name.mid(1).toUInt()))
+                              : name == u"amp"        ? QStringLiteral("&")
+                              : name == u"lt"         ? QStringLiteral("<")
+                              : name == u"gt"         ? QStringLiteral(">")
+                              : name == u"quot"       ? QStringLiteral("\"")
+                                                      : QStringLiteral(" ");
+    text.replace(m.capturedStart(), m.capturedLength(), character);
+  }
+  text.replace(QChar(0xA0), u' ').replace(u'\t', u' ');
+
+  QList<TypedLine> lines;
+  const QStringList fileLines = text.split(u'\n');
+  for (int i = 0; i < fileLines.size(); ++i) {
+    lines.append({where + QStringLiteral(":%1").arg(i + 1), fileLines.at(i).trimmed(), {}});
+  }
+  return lines;
+}
+
+TEST(Spelling, HelpPagesAreInTheDanishDictionary) {
+  const QString root = QStringLiteral(FINGERDANS_SOURCE_DIR "/data/help");
+  QList<TypedLine> lines;
+  QDirIterator it(root, {QStringLiteral("*.html")}, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    lines << helpLines(path, QDir(root).relativeFilePath(path));
+  }
+  expectKnownWords(kDanish, lines, kAllowed + kAllowedInHelp);
 }
 
 }  // namespace

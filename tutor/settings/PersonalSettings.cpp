@@ -5,6 +5,7 @@
 #include "common/fs/FileIo.h"
 #include "common/prompts/Prompter.h"
 #include "common/pupil/PupilFiles.h"
+#include "common/pupil/Thresholds.h"
 
 namespace fd {
 namespace {

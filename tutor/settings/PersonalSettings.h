@@ -41,20 +41,6 @@ struct SpinRange {
 };
 SpinRange spinRange(Spin spin);
 
-// A suggested set of `RgForeslaaVaerdi`: green and yellow speed, green and yellow error limit.
-struct Suggestion {
-  const char16_t* caption;
-  int speedGreen;
-  int speedYellow;
-  int errorGreen;
-  int errorYellow;
-};
-inline constexpr std::array<Suggestion, 3> kSuggestions = {{
-    {u"&Begyndere", 60, 40, 20, 30},
-    {u"&Rutinerede", 90, 70, 15, 25},
-    {u"Ø&vede", 150, 120, 10, 15},
-}};
-
 inline constexpr char16_t kSavedText[] =
     u"Visse ændringer træder først i kraft næste gang, programmet startes.";
 inline constexpr char16_t kFileMissingText[] = u" Ini-fil findes ikke ";

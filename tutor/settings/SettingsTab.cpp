@@ -22,6 +22,7 @@
 
 #include "common/platform/DisplayMode.h"
 #include "common/prompts/Prompter.h"
+#include "common/pupil/Thresholds.h"
 #include "common/widgets/ColourCombo.h"
 #include "common/widgets/GradientBackground.h"
 #include "tutor/settings/TFormOploesning.h"

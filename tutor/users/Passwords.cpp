@@ -2,6 +2,7 @@
 
 #include "common/prompts/Prompter.h"
 #include "common/pupil/Password.h"
+#include "common/text/Cp1252.h"
 #include "tutor/users/SignInChecks.h"
 #include "tutor/users/TutorSession.h"
 

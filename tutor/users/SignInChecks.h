@@ -26,12 +26,6 @@ QString normaliseClassName(const QString& classText);
 // `className` is already upper case. After them come the characters outside Windows-1252.
 std::optional<SignInRefusal> checkSignIn(const QString& name, const QString& className);
 
-// The first character of `text` that Windows-1252 cannot hold, as a whole character (an emoji
-// is one character, not two halves), or std::nullopt.
-std::optional<QString> firstUnstorableCharacter(const QString& text);
-// "tegnet "Ł" (U+0141)": how the refusals name such a character.
-QString describeCharacter(const QString& character);
-
 // A name that starts or ends with a space or holds two spaces in a row.
 bool hasBadSpaces(const QString& text);
 

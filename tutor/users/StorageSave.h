@@ -19,10 +19,6 @@ struct StorageChoice {
 QString defaultStatisticsPath(const QString& programFolder);
 QString defaultTop20Path(const QString& programFolder);
 
-// The path names the program folder (letter case and a trailing separator aside, or the same
-// folder by another spelling): no data may be kept there.
-bool isInstallationFolder(const QString& path, const QString& programFolder);
-
 // Checks, makes and stores the two roots. Every refusal shows its message and ends the program
 // (ProgramEnd); nothing is written before the checks have passed. Returns the path of the
 // configuration file written.

@@ -132,7 +132,7 @@ TFormNavn::TFormNavn(TutorSession& session, Prompter* prompter, QWidget* parent)
   newPasswordDialog_ = new TPasswordDlg1(prompter_, this);
   passwordDialog_ = new TPasswordDlg(this);
   passwordList_ = new TFormPassword(this);
-  adminDialog_ = new TFormSePassword(session_.programFolder(), passwordList_, this);
+  adminDialog_ = new TFormSePassword(session_.programFolder(), passwordList_, prompter_, this);
 
   flow_.loadExerciseTexts = [this] { Q_EMIT exerciseTextsDue(); };
   ComboBoxKlasse->setFocus();

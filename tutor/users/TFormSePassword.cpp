@@ -6,15 +6,19 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/config/AdminCode.h"
+#include "common/prompts/Prompter.h"
 #include "common/widgets/DialogSupport.h"
-#include "tutor/users/AdminCode.h"
 #include "tutor/users/TFormPassword.h"
 
 namespace fd {
 
 TFormSePassword::TFormSePassword(const QString& programFolder, TFormPassword* passwordList,
-                                 QWidget* parent)
-    : QDialog(parent), programFolder_(programFolder), passwordList_(passwordList) {
+                                 Prompter& prompter, QWidget* parent)
+    : QDialog(parent),
+      programFolder_(programFolder),
+      passwordList_(passwordList),
+      prompter_(prompter) {
   setObjectName(QStringLiteral("TFormSePassword"));
   setWindowTitle(QStringLiteral("Indtast administrator-password..."));
   setHint(this, QStringLiteral("Indtast administratorpassword for at fortsætte"));
@@ -22,7 +26,7 @@ TFormSePassword::TFormSePassword(const QString& programFolder, TFormPassword* pa
 
   Password = new QLineEdit(this);
   Password->setObjectName(QStringLiteral("Password"));
-  makePasswordField(Password, 20);
+  makePasswordField(Password, kAdminCodeMaxLength);
   setHint(Password, QStringLiteral("Indtast administratorpassword for at fortsætte"),
           QStringLiteral("Administrator-password"));
   BitBtnOK = new QPushButton(QStringLiteral("&OK"), this);
@@ -53,9 +57,19 @@ int TFormSePassword::run() {
 }
 
 void TFormSePassword::BitBtnOKClick() {
-  // A wrong code closes the dialog without a word.
-  if (acceptsAdminCode(Password->text(), programFolder_) && passwordList_) {
-    passwordList_->exec();
+  switch (checkAdminCode(Password->text(), programFolder_)) {
+    case AdminCodeCheck::Accepted:
+      if (passwordList_) {
+        passwordList_->exec();
+      }
+      break;
+    case AdminCodeCheck::Refused:
+      // A wrong code closes the dialog without a word.
+      break;
+    case AdminCodeCheck::SettingsUnusable:
+      prompter_.message(adminSettingsUnusableMessage(programFolder_), QStringLiteral(" Fejl "),
+                        PromptIcon::Critical);
+      break;
   }
   Password->clear();
   accept();

@@ -8,6 +8,7 @@ class QPushButton;
 
 namespace fd {
 
+class Prompter;
 class TFormPassword;
 
 class TFormSePassword : public QDialog {
@@ -15,8 +16,8 @@ class TFormSePassword : public QDialog {
 
  public:
   // The code is checked against TastoTools.ini in `programFolder`; `passwordList` is shown
-  // modally over this dialog when the code is right.
-  TFormSePassword(const QString& programFolder, TFormPassword* passwordList,
+  // modally over this dialog when the code is right. `prompter` says when that file is unusable.
+  TFormSePassword(const QString& programFolder, TFormPassword* passwordList, Prompter& prompter,
                   QWidget* parent = nullptr);
 
   // Empties the field and shows the dialog modally.
@@ -33,6 +34,7 @@ class TFormSePassword : public QDialog {
  private:
   QString programFolder_;
   TFormPassword* passwordList_;
+  Prompter& prompter_;
 };
 
 }  // namespace fd

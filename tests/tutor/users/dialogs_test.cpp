@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/config/AdminCode.h"
 #include "common/fs/FileIo.h"
 #include "common/prompts/ScriptedPrompter.h"
 #include "common/pupil/PupilFiles.h"
@@ -227,6 +228,55 @@ TEST_F(SignInDialogTest, QuestionMarkInThePupilListOpensTheAdministratorsPasswor
   QTest::keyClicks(navn.pupilListDialog()->ListBox1, QStringLiteral("?"));
   EXPECT_EQ(shown, QStringList{QStringLiteral("Ole 6C --> hemmelig")});
   EXPECT_FALSE(navn.adminDialog()->isVisible());
+}
+
+// The code is checked against the program folder's TastoTools.ini: a wrong code closes the
+// dialog without a word, a settings file without a usable code is named in a message.
+TEST(AdministratorDialog, WrongCodeIsSilentAndAnUnusableSettingsFileIsNamed) {
+  QTemporaryDir program;
+  const QString folder = program.path() + u'/';
+  const QString settings = folder + QStringLiteral("TastoTools.ini");
+  const struct {
+    QByteArray settings;  // empty: no file
+    const char* code;
+    bool listShown;
+    bool message;
+  } rows[] = {
+      {{}, "tastebordskunst", true, false},
+      {{}, "forkert", false, false},
+      {"[Adgang]\r\nKode=", "tastebordskunst", false, true},
+  };
+  ScriptedPrompter prompter;
+  TFormPassword list;
+  TFormSePassword dialog(folder, &list, prompter);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.code);
+    prompter.prompts.clear();
+    if (!row.settings.isEmpty()) {
+      ASSERT_TRUE(writeFileAtomically(settings, row.settings));
+    }
+    bool listShown = false;
+    whenModal<TFormSePassword>([&](TFormSePassword* admin) {
+      if (row.listShown) {
+        whenModal<TFormPassword>([&listShown](TFormPassword* shown) {
+          listShown = true;
+          shown->BitBtnLuk->click();
+        });
+      }
+      typeInto(admin->Password, QString::fromLatin1(row.code));
+      pressEnter(admin->Password);
+    });
+    dialog.run();
+    EXPECT_EQ(listShown, row.listShown);
+    EXPECT_FALSE(dialog.isVisible());
+    if (row.message) {
+      EXPECT_EQ(prompter.texts(), QStringList{adminSettingsUnusableMessage(folder)});
+      EXPECT_EQ(prompter.captions(), QStringList{QStringLiteral(" Fejl ")});
+      EXPECT_TRUE(prompter.texts().value(0).contains(QDir::toNativeSeparators(settings)));
+    } else {
+      EXPECT_TRUE(prompter.prompts.isEmpty());
+    }
+  }
 }
 
 TEST(NewPasswordDialog, EnterMovesOnAndAWrongConfirmationEndsTheProgramAfterClosing) {

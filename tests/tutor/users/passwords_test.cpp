@@ -6,7 +6,6 @@
 #include "common/prompts/ScriptedPrompter.h"
 #include "common/pupil/PupilFiles.h"
 #include "common/pupil/SettingsFile.h"
-#include "tutor/users/AdminCode.h"
 #include "tutor/users/Passwords.h"
 #include "tutor/users/PupilList.h"
 #include "tutor/users/TutorSession.h"
@@ -113,33 +112,6 @@ TEST(PasswordChange, RefusesLongEmptyAndUnstorableEntries) {
       EXPECT_EQ(prompter.prompts.first().text, QStringLiteral("Angiv det nye password:"));
     }
   }
-}
-
-TEST(AdminCode, DefaultCodeInAnyLetterCaseAndACodeChangedInTheSettings) {
-  QTemporaryDir program;
-  const QString folder = program.path() + u'/';
-  for (const char* entry : {"TASTEBORDSKUNST", "tastebordskunst", "TasteBordsKunst"}) {
-    EXPECT_TRUE(acceptsAdminCode(QString::fromLatin1(entry), folder)) << entry;
-  }
-  EXPECT_FALSE(acceptsAdminCode(QStringLiteral("TASTEBORDSKUNS"), folder));
-  EXPECT_FALSE(acceptsAdminCode(QString(), folder));
-
-  // A changed code, found in any letter case of the file, section and key names.
-  const QString file = folder + QStringLiteral("tastotools.INI");
-  test::writeFile(file, "[Klasse7A]\r\nHastRod=40\r\n[ADGANG]\r\nkode = " +
-                            adminCodeHash(QStringLiteral("Ærø 7")).toUpper().toLatin1() + "\r\n");
-  EXPECT_TRUE(acceptsAdminCode(QStringLiteral("ærø 7"), folder));
-  EXPECT_FALSE(acceptsAdminCode(QStringLiteral("TASTEBORDSKUNST"), folder));
-
-  // Without the key the default applies again.
-  test::writeFile(file, "[Adgang]\r\nAndet=1\r\n");
-  EXPECT_TRUE(acceptsAdminCode(QStringLiteral("tastebordskunst"), folder));
-}
-
-TEST(AdminCode, HashIsSha256OfTheUpperCaseCode) {
-  // printf TASTEBORDSKUNST | sha256sum
-  EXPECT_EQ(adminCodeHash(QStringLiteral("tastebordskunst")),
-            QStringLiteral("b72e5d1855d76da9cd883872dc35a1b5338a76cb504c84b7d6460a8fa9df3766"));
 }
 
 TEST(PupilList, PupilsOfAClassSortedByFileName) {
