@@ -1,0 +1,99 @@
+#include "admin/startup/StartupChecks.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include "admin/AdminTexts.h"
+#include "common/config/TastoConfig.h"
+#include "common/fs/FileLookup.h"
+#include "common/fs/PathRules.h"
+#include "common/prompts/Prompter.h"
+
+namespace fd::admin {
+namespace {
+
+const QString kConfigName = QString::fromLatin1(kConfigFileName);
+
+[[noreturn]] void refuseStatisticsFolder(const QString& folder, Prompter& prompter) {
+  prompter.message(QStringLiteral("Der er ingen adgang til mappen %1.").arg(folder),
+                   QStringLiteral(" Fejl: Ingen adgang til statistikkerne "), PromptIcon::Critical);
+  prompter.message(QStringLiteral("Check indstillingerne i filen %1.").arg(kConfigName),
+                   QStringLiteral(" Forslag "), PromptIcon::Information);
+  prompter.message(QStringLiteral("           ...er der måske ingen netværksforbindelse."),
+                   QStringLiteral(" Hvis statistikkerne gemmes på serveren ... "),
+                   PromptIcon::Information);
+  endProgram(1);
+}
+
+}  // namespace
+
+StorageRoots readStorageRoots(const QString& workingFolder, Prompter& prompter) {
+  const QString folder = withTrailingSeparator(workingFolder);
+  const QString path = resolveEntry(folder, kConfigName);
+  const std::optional<TastoConfig> config =
+      QFileInfo(path).isFile() ? readConfig(path) : std::nullopt;
+  if (!config) {
+    prompter.message(QStringLiteral("Filen TASTO.INI blev ikke fundet - programmet stopper"),
+                     QString::fromUtf16(kAdminTitle), PromptIcon::Critical);
+    endProgram(1);
+  }
+  // An empty line would make the root of the file system the statistics folder.
+  if (config->statisticsRoot.trimmed().isEmpty() ||
+      !QFileInfo(config->statisticsFolder()).isDir()) {
+    refuseStatisticsFolder(config->statisticsRoot, prompter);
+  }
+  return {config->statisticsFolder(), config->top20Folder()};
+}
+
+bool hasMisplacedPupils(const QString& statisticsFolder) {
+  const QStringList files = filesWithSuffix(statisticsFolder, QStringLiteral("fjl"));
+  return std::any_of(files.begin(), files.end(),
+                     [](const QString& name) { return name.contains(u'£'); });
+}
+
+int makeOwnerWritable(const QString& root) {
+  if (root.trimmed().isEmpty() || !QFileInfo(root).isDir()) {
+    return 0;
+  }
+  int changed = 0;
+  QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    const QFileInfo info = it.fileInfo();
+    if (info.isSymLink()) {
+      continue;
+    }
+    const QFile::Permissions permissions = info.permissions();
+    if (!permissions.testFlag(QFile::WriteOwner) &&
+        QFile::setPermissions(path, permissions | QFile::WriteOwner)) {
+      ++changed;
+    }
+  }
+  return changed;
+}
+
+QString companionCreatorPath(const QString& programFolder) {
+#ifdef Q_OS_WIN
+  const QString name = QStringLiteral("TastoOpret.exe");
+#else
+  const QString name = QStringLiteral("TastoOpret");
+#endif
+  return resolveEntry(withTrailingSeparator(programFolder), name);
+}
+
+AdminStart runStartupChecks(const QString& programFolder, const QString& workingFolder,
+                            Prompter& prompter) {
+  AdminStart start;
+  start.programFolder = withTrailingSeparator(programFolder);
+  start.companionCreatorPresent = QFileInfo(companionCreatorPath(programFolder)).isFile();
+  start.roots = readStorageRoots(workingFolder, prompter);
+  start.misplacedPupils = hasMisplacedPupils(start.roots.statisticsFolder);
+  makeOwnerWritable(start.roots.top20Folder);
+  makeOwnerWritable(start.roots.statisticsFolder);
+  start.examSettings = loadExamSettings(programFolder, prompter);
+  return start;
+}
+
+}  // namespace fd::admin

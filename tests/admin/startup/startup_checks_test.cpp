@@ -1,0 +1,150 @@
+// The checks before the main window: TASTO.INI in the working folder, the statistics folder,
+// misplaced pupils, write access, and Proeve.ini with its defaults and shortest writing time.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+
+#include "admin/startup/StartupChecks.h"
+#include "common/config/IniFile.h"
+#include "common/config/TastoConfig.h"
+#include "common/fs/FileIo.h"
+#include "common/prompts/ScriptedPrompter.h"
+
+namespace fd::admin {
+namespace {
+
+// A program folder that is also the working folder, with the installed Proeve.ini, TASTO.INI
+// and both roots.
+struct Installation {
+  QTemporaryDir dir;
+  QString program = dir.path() + QStringLiteral("/Tasto/");
+  QString statistics = dir.path() + QStringLiteral("/Stat");
+  QString top20 = dir.path() + QStringLiteral("/High");
+
+  Installation() {
+    QDir().mkpath(program);
+    QDir().mkpath(statistics);
+    QDir().mkpath(top20);
+    QFile::copy(QStringLiteral(FINGERDANS_PROGRAM_DIR "/Proeve.ini"),
+                program + QStringLiteral("Proeve.ini"));
+    writeConfig(program + QStringLiteral("TASTO.INI"), statistics, top20, true, true);
+  }
+  AdminStart run(ScriptedPrompter& prompter) const {
+    return runStartupChecks(program, program, prompter);
+  }
+};
+
+TEST(StartupChecks, AnInstallationAsSetUpPassesWithoutAMessage) {
+  Installation in;
+  ASSERT_TRUE(QDir().mkpath(in.statistics + QStringLiteral("/7A")));
+  ScriptedPrompter prompter;
+  const AdminStart start = in.run(prompter);
+  EXPECT_TRUE(prompter.prompts.isEmpty()) << prompter.texts().join(u'|').toStdString();
+  EXPECT_EQ(start.programFolder, in.program);
+  EXPECT_EQ(start.roots.statisticsFolder, in.statistics + u'/');
+  EXPECT_EQ(start.roots.top20Folder, in.top20 + u'/');
+  EXPECT_FALSE(start.companionCreatorPresent);
+  EXPECT_FALSE(start.misplacedPupils);
+  EXPECT_EQ(start.examSettings.examSeconds, 300);
+  EXPECT_EQ(start.examSettings.level(ExamLevel::Practised, false).factor, 10);
+  EXPECT_EQ(start.examSettings.level(ExamLevel::Expert, true).thresholds.back(), 394);
+}
+
+TEST(StartupChecks, EachMissingPieceEndsTheProgramWithItsMessages) {
+  using Messages = QList<std::pair<QString, QString>>;  // text, caption
+  struct Case {
+    const char* what;
+    std::function<void(const Installation&)> spoil;
+    std::function<Messages(const Installation&)> expected;
+  };
+  const Case cases[] = {
+      {"no TASTO.INI",
+       [](const Installation& in) { QFile::remove(in.program + QStringLiteral("TASTO.INI")); },
+       [](const Installation&) {
+         return Messages{{QStringLiteral("Filen TASTO.INI blev ikke fundet - programmet stopper"),
+                          QStringLiteral("Administrator Tools")}};
+       }},
+      {"no statistics folder",
+       [](const Installation& in) { QDir(in.statistics).removeRecursively(); },
+       [](const Installation& in) {
+         return Messages{{QStringLiteral("Der er ingen adgang til mappen %1.").arg(in.statistics),
+                          QStringLiteral(" Fejl: Ingen adgang til statistikkerne ")},
+                         {QStringLiteral("Check indstillingerne i filen TASTO.INI."),
+                          QStringLiteral(" Forslag ")},
+                         {QStringLiteral("           ...er der måske ingen netværksforbindelse."),
+                          QStringLiteral(" Hvis statistikkerne gemmes på serveren ... ")}};
+       }},
+      {"no Proeve.ini",
+       [](const Installation& in) { QFile::remove(in.program + QStringLiteral("Proeve.ini")); },
+       [](const Installation&) {
+         return Messages{
+             {QStringLiteral("Filen Proeve.ini blev ikke fundet - eller TastoTools.exe er omdøbt "),
+              QStringLiteral(" Programmet afsluttes  ")}};
+       }},
+  };
+  for (const Case& c : cases) {
+    Installation in;
+    c.spoil(in);
+    ScriptedPrompter prompter;
+    EXPECT_THROW(in.run(prompter), ProgramEnd) << c.what;
+    Messages shown;
+    for (const ScriptedPrompter::Prompt& p : prompter.prompts) {
+      shown.append({p.text, p.caption});
+    }
+    EXPECT_EQ(shown, c.expected(in)) << c.what;
+  }
+}
+
+TEST(StartupChecks, AnotherWorkingFolderHasNoTastoIni) {
+  Installation in;
+  QTemporaryDir elsewhere;
+  ScriptedPrompter prompter;
+  EXPECT_THROW(runStartupChecks(in.program, elsewhere.path(), prompter), ProgramEnd);
+  EXPECT_EQ(prompter.texts(),
+            QStringList{QStringLiteral("Filen TASTO.INI blev ikke fundet - programmet stopper")});
+}
+
+TEST(StartupChecks, AShortWritingTimeIsRaisedTo180) {
+  Installation in;
+  const QString path = in.program + QStringLiteral("Proeve.ini");
+  QByteArray bytes = readWholeFile(path).value();
+  bytes.replace("EksamensTid=300", "EksamensTid=120");
+  ASSERT_TRUE(writeFileAtomically(path, bytes));
+  ScriptedPrompter prompter;
+  EXPECT_EQ(in.run(prompter).examSettings.examSeconds, 180);
+  EXPECT_EQ(prompter.texts(),
+            QStringList{
+                QStringLiteral("Mindste skrivetid er 180 sekunder - Lav ændringer i Proeve.ini")});
+}
+
+TEST(StartupChecks, ValuesThatAreNotNumbersKeepTheirDefaults) {
+  const std::optional<IniFile> ini =
+      IniFile::parse("[Oev]\r\nO7=mange\r\nFaktorOev=12\r\n[TidSekunder]\r\nEksamensTid=\r\n");
+  ASSERT_TRUE(ini);
+  const ExamSettings settings = parseExamSettings(*ini);
+  EXPECT_EQ(settings.level(ExamLevel::Practised, false).thresholds[4], 37);
+  EXPECT_EQ(settings.level(ExamLevel::Practised, false).factor, 12);
+  EXPECT_EQ(settings.examSeconds, 300);
+}
+
+TEST(StartupChecks, MisplacedPupilsTheCompanionProgramAndWriteAccess) {
+  Installation in;
+  ASSERT_TRUE(writeFileAtomically(in.statistics + QStringLiteral("/Ole£7A.fjl"), "x"));
+  ASSERT_TRUE(writeFileAtomically(in.program + QStringLiteral("TastoOpret"), "#!/bin/sh\n"));
+  const QString locked = in.top20 + QStringLiteral("/7A/Top20.dat");
+  ASSERT_TRUE(QDir().mkpath(in.top20 + QStringLiteral("/7A")));
+  ASSERT_TRUE(writeFileAtomically(locked, "list"));
+  ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner));
+  ScriptedPrompter prompter;
+  const AdminStart start = in.run(prompter);
+  EXPECT_TRUE(start.misplacedPupils);
+  EXPECT_TRUE(start.companionCreatorPresent);
+  EXPECT_TRUE(QFileInfo(locked).permissions().testFlag(QFile::WriteOwner));
+}
+
+}  // namespace
+}  // namespace fd::admin
