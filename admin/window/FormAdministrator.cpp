@@ -97,7 +97,7 @@ QGroupBox* namedGroup(QWidget* parent, const char* name, const QString& caption)
 // The class list with its label above it.
 QVBoxLayout* labelledClassBox(QWidget* parent, QComboBox* box) {
   auto* column = new QVBoxLayout;
-  auto* label = new QLabel(QStringLiteral("&Klasse:"), parent);
+  auto* label = new QLabel(QStringLiteral("Kl&asse:"), parent);
   label->setBuddy(box);
   column->addWidget(label);
   column->addWidget(box);
@@ -328,7 +328,7 @@ QWidget* FormAdministrator::buildMoveTab() {
   ComboBoxFlytHertil->setAccessibleName(QStringLiteral("Flyt hertil"));
   auto* column = new QVBoxLayout(target);
   column->setContentsMargins(0, 0, 0, 0);
-  auto* label = new QLabel(QStringLiteral("Flyt &hertil:"), target);
+  auto* label = new QLabel(QStringLiteral("Flyt hert&il:"), target);
   label->setBuddy(ComboBoxFlytHertil);
   column->addWidget(label);
   column->addWidget(ComboBoxFlytHertil, 0, Qt::AlignLeft);
@@ -358,7 +358,7 @@ QWidget* FormAdministrator::buildCreationTab() {
   QFont bold = LbKlasseOpret->font();
   bold.setBold(true);
   LbKlasseOpret->setFont(bold);
-  auto* nameCaption = new QLabel(QStringLiteral("Bruger&navn:"), GroupBoxOpret);
+  auto* nameCaption = new QLabel(QStringLiteral("&Brugernavn:"), GroupBoxOpret);
   EditOpretNavn = new QLineEdit(GroupBoxOpret);
   EditOpretNavn->setObjectName(QStringLiteral("EditOpretNavn"));
   EditOpretNavn->setMaxLength(kPupilNameMaxLength);
@@ -379,7 +379,8 @@ QWidget* FormAdministrator::buildCreationTab() {
   opret->setColumnStretch(1, 1);
 
   GroupBoxNyKlasse = namedGroup(tab, "GroupBoxNyKlasse", QStringLiteral(" Opret ny klasse "));
-  auto* classNameCaption = new QLabel(QStringLiteral("Klasse&navn:"), GroupBoxNyKlasse);
+  auto* classNameCaption =
+      new QLabel(QStringLiteral("Klassenavn (højst &5 tegn):"), GroupBoxNyKlasse);
   EditNyKlasse = new QLineEdit(GroupBoxNyKlasse);
   EditNyKlasse->setObjectName(QStringLiteral("EditNyKlasse"));
   EditNyKlasse->setMaxLength(kClassNameMaxLength);

@@ -1,0 +1,82 @@
+// A private X server (Xvfb) for the end-to-end tests, and xdotool to find windows and type.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+namespace fd {
+
+constexpr int kWindowTimeoutMs = 20000;
+
+class XSession {
+ public:
+  bool start() {
+    xvfb_.setProgram(QStringLiteral("Xvfb"));
+    xvfb_.setArguments({"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    xvfb_.start();
+    if (!xvfb_.waitForStarted() || !xvfb_.waitForReadyRead(10000)) {
+      return false;
+    }
+    display_ = u':' + QString::fromLatin1(xvfb_.readAllStandardOutput().trimmed());
+    return true;
+  }
+  ~XSession() {
+    xvfb_.terminate();
+    xvfb_.waitForFinished(3000);
+  }
+  const QString& display() const { return display_; }
+
+  QString xdotool(const QStringList& args) const {
+    QProcess p;
+    p.setProcessEnvironment(environment());
+    p.start(QStringLiteral("xdotool"), args);
+    p.waitForFinished(10000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+  }
+
+  // Waits until a visible window whose title matches `pattern` exists; its id, or empty.
+  QString waitForWindow(const QString& pattern) const {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < kWindowTimeoutMs) {
+      const QString ids = xdotool({"search", "--onlyvisible", "--name", pattern});
+      if (!ids.isEmpty()) {
+        return ids.split(u'\n').last();
+      }
+      QThread::msleep(100);
+    }
+    return {};
+  }
+
+  // Focuses the window and types into it.
+  void keys(const QString& window, const QStringList& keys) const {
+    xdotool({"windowfocus", "--sync", window});
+    QThread::msleep(150);
+    xdotool(QStringList{"key", "--delay", "60"} + keys);
+  }
+  void type(const QString& window, const QString& text) const {
+    xdotool({"windowfocus", "--sync", window});
+    QThread::msleep(150);
+    xdotool({"type", "--delay", "40", text});
+  }
+
+  QProcessEnvironment environment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display_);
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("da_DK.UTF-8"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("da_DK.UTF-8"));
+    return env;
+  }
+
+ private:
+  QProcess xvfb_;
+  QString display_;
+};
+
+}  // namespace fd
