@@ -240,6 +240,12 @@ QWidget* FormAdministrator::buildPasswordTab() {
   GroupBoxPassword = namedGroup(tab, "GroupBoxPassword", QStringLiteral(" Passwords "));
   ListBoxPass = nameList(GroupBoxPassword, "ListBoxPass");
   ListBoxPass->setAccessibleName(QStringLiteral("Brugere og passwords"));
+  // The line with the cursor is the marked one, also when the list is reached with Tab.
+  connect(ListBoxPass, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0) {
+      ListBoxPass->item(row)->setSelected(true);
+    }
+  });
   LbAntalBrugere = namedLabel(GroupBoxPassword, "LbAntalBrugere");
   BitBtnSkiftPassword = roomyButton(tab, "BitBtnSkiftPassword", QStringLiteral("S&kift"),
                                     QStringLiteral("Skift password for den markerede bruger"));

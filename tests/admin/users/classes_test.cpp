@@ -120,6 +120,24 @@ TEST(CreateClass, ListsAClassHadAlreadyKeepTheirEntries) {
   EXPECT_EQ(QDir(top20).entryList(QDir::Files).size(), 6);
 }
 
+TEST(CreateClass, AListThatCannotBeMadeEndsTheProgramWithoutAHalfMadeClass) {
+  School school;
+  // The class's top-20 folder is there already, with a folder where the last list belongs.
+  const QString top20 = school.roots.top20Folder + QStringLiteral("7A/");
+  ASSERT_TRUE(QDir().mkpath(top20 + QStringLiteral("Top20.dat")));
+  ScriptedPrompter prompter;
+  prompter.answers.enqueue(PromptButton::Yes);
+  EXPECT_THROW(school.create(QStringLiteral("7A"), prompter), ProgramEnd);
+  EXPECT_TRUE(
+      prompter.texts().last().startsWith(QStringLiteral("Kopieringen af tomme Dat-filer til ") +
+                                         top20 + QStringLiteral("   slog fejl.\n\r")))
+      << prompter.texts().last().toStdString();
+  EXPECT_FALSE(QFileInfo::exists(school.roots.statisticsFolder + QStringLiteral("7A")));
+  // The lists made before the failure are gone again; the folder that was there stays.
+  EXPECT_TRUE(QDir(top20).entryList(QDir::Files).isEmpty());
+  EXPECT_TRUE(QFileInfo(top20 + QStringLiteral("Top20.dat")).isDir());
+}
+
 TEST(CreateClass, AFolderThatCannotBeMadeLeavesNothingBehind) {
   School school;
   // The top-20 root is a file: its class folder cannot be made.

@@ -255,7 +255,11 @@ TEST(FormAdministrator, ChangingAPasswordShowsTheNewOneInTheList) {
   School school;
   const auto w = school.window();
   choose(w->ComboBoxPassKlasse, QStringLiteral("6A"));
-  w->ListBoxPass->setCurrentRow(1);
+  // Reached with Tab, the list marks the line its cursor is on.
+  QApplication::setActiveWindow(w.get());
+  w->ListBoxPass->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(w->ListBoxPass->selectedItems().size(), 1);
+  QTest::keyClick(w->ListBoxPass, Qt::Key_Down);
   school.prompter.inputs.enqueue(QStringLiteral("måne"));
   w->BitBtnSkiftPassword->click();
   ASSERT_EQ(school.prompter.prompts.size(), 1);
