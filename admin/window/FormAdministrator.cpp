@@ -346,7 +346,8 @@ QWidget* FormAdministrator::buildMoveTab() {
 QWidget* FormAdministrator::buildRenameTab() {
   GroupBoxKlasse = namedGroup(nullptr, "GroupBoxKlasse", QStringLiteral("Omdøb klassen"));
   auto* inside = new QVBoxLayout(GroupBoxKlasse);
-  auto* note = new QLabel(QStringLiteral("Vælg klassen til venstre."), GroupBoxKlasse);
+  auto* note = new QLabel(QStringLiteral("Her angives klassens nye navn i en senere version."),
+                          GroupBoxKlasse);
   inside->addWidget(note);
   return buildNamesTab(6, ComboBoxOmdoeb, "ComboBoxOmdoeb", ListBoxNavneOmdoeb,
                        "ListBoxNavneOmdoeb", QStringLiteral("Omdøbning af brugere og klasser"),
