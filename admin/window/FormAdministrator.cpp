@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -800,6 +801,10 @@ bool FormAdministrator::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
     QWidget* focus = QApplication::focusWidget();
+    // On the tab captions the topic is the tab's own.
+    if (focus == PageControl1->tabBar()) {
+      focus = PageControl1->currentWidget();
+    }
     showHelp(helpContextOf(focus ? focus : watched, kPageControlHelp));
     return true;
   }

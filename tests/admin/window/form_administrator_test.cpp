@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -325,6 +326,11 @@ TEST(FormAdministrator, F1OpensTheTopicOfTheControlWithTheFocus) {
   w->ComboBoxSletKlasse->setFocus();
   QTest::keyClick(w->ComboBoxSletKlasse, Qt::Key_F1);
   EXPECT_EQ(w->helpTopicShown(), 940);
+  // On the tab captions: the topic of the tab shown.
+  w->PageControl1->setCurrentWidget(w->TabSheetFlyt);
+  w->PageControl1->tabBar()->setFocus();
+  QTest::keyClick(w->PageControl1->tabBar(), Qt::Key_F1);
+  EXPECT_EQ(w->helpTopicShown(), 950);
 }
 
 TEST(FormAdministrator, AnUnreadablePupilEndsTheProgramWhenRepairIsDeclined) {
