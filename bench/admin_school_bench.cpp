@@ -63,6 +63,7 @@ class NoPrinting : public fd::PrintService {
   bool hasPrinter() const override { return false; }
   bool askPrintSetup(QPrinter&, QWidget*) override { return false; }
   std::optional<QString> askPdfFile(const QString&, QWidget*) override { return std::nullopt; }
+  std::optional<QString> askCsvFile(const QString&, QWidget*) override { return std::nullopt; }
 };
 
 void BM_StartupToMainWindow(benchmark::State& state) {

@@ -30,6 +30,7 @@
 #include "admin/users/NameChecks.h"
 #include "admin/users/PupilAccounts.h"
 #include "admin/window/AdminDialogs.h"
+#include "admin/window/WindowParts.h"
 #include "common/fs/FileLookup.h"
 #include "common/prompts/Prompter.h"
 #include "common/pupil/PupilFiles.h"
@@ -38,6 +39,7 @@
 #include "common/widgets/HelpWindow.h"
 
 namespace fd::admin {
+using namespace parts;
 namespace {
 
 constexpr int kPageControlHelp = 900;
@@ -57,63 +59,14 @@ constexpr std::array<TabInfo, 7> kTabs{{
     {"TabSheetOmdoeb", "Om&døb", 960},
 }};
 constexpr int kPasswordTab = 0;
+constexpr int kOverviewTab = 1;
+constexpr int kResultTab = 2;
 constexpr int kCreationTab = 3;
 
 const QString kNoValue = QStringLiteral(" - ");
 
 QString u16(const char16_t* text) {
   return QString::fromUtf16(text);
-}
-
-QLabel* namedLabel(QWidget* parent, const char* name, const QString& text = QString()) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  return label;
-}
-
-QComboBox* classBox(QWidget* parent, const char* name) {
-  auto* box = new QComboBox(parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setMinimumWidth(140);
-  box->setMaxVisibleItems(20);
-  box->setAccessibleName(QStringLiteral("Klasse"));
-  setHint(box, QStringLiteral("Vælg en klasse"));
-  return box;
-}
-
-QListWidget* nameList(QWidget* parent, const char* name) {
-  auto* list = new QListWidget(parent);
-  list->setObjectName(QString::fromLatin1(name));
-  list->setMinimumWidth(260);
-  list->setAccessibleName(QStringLiteral("Brugere i klassen"));
-  return list;
-}
-
-QGroupBox* namedGroup(QWidget* parent, const char* name, const QString& caption) {
-  auto* group = new QGroupBox(caption, parent);
-  group->setObjectName(QString::fromLatin1(name));
-  return group;
-}
-
-// The class list with its label above it.
-QVBoxLayout* labelledClassBox(QWidget* parent, QComboBox* box) {
-  auto* column = new QVBoxLayout;
-  auto* label = new QLabel(QStringLiteral("Kl&asse:"), parent);
-  label->setBuddy(box);
-  column->addWidget(label);
-  column->addWidget(box);
-  return column;
-}
-
-// A tab whose commands come with a later version says so instead of offering buttons.
-QLabel* laterNote(QWidget* parent, const QString& what) {
-  auto* note = new QLabel(what + QStringLiteral(" kommer i en senere version af Administrator "
-                                                "Tools. Her kan du se klasserne og deres brugere."),
-                          parent);
-  note->setObjectName(QStringLiteral("LbSenereVersion"));
-  note->setWordWrap(true);
-  note->setMinimumWidth(300);
-  return note;
 }
 
 QLabel* thresholdValue(QWidget* parent, const char* name, const QColor& colour) {
@@ -128,17 +81,6 @@ QLabel* thresholdValue(QWidget* parent, const char* name, const QColor& colour) 
   return label;
 }
 
-// The bottom row of every tab: whatever `left` holds, then "&Luk" at the right.
-QHBoxLayout* bottomRow(QPushButton* luk, QWidget* left = nullptr) {
-  auto* row = new QHBoxLayout;
-  if (left) {
-    row->addWidget(left);
-  }
-  row->addStretch();
-  row->addWidget(luk);
-  return row;
-}
-
 }  // namespace
 
 FormAdministrator::FormAdministrator(AdminStart start, Prompter& prompter, PrintService& printing,
@@ -146,7 +88,8 @@ FormAdministrator::FormAdministrator(AdminStart start, Prompter& prompter, Print
     : QMainWindow(parent),
       start_(std::move(start)),
       prompter_(prompter),
-      thresholds_(start_.programFolder) {
+      thresholds_(start_.programFolder),
+      printing_(printing) {
   setObjectName(QStringLiteral("FormAdministrator"));
   setWindowTitle(QStringLiteral("Administrator Tools  -  Fingerdans"));
   setHint(this, QStringLiteral("Værktøjer til brug sammen med Fingerdans"));
@@ -276,23 +219,6 @@ QWidget* FormAdministrator::buildPasswordTab() {
   return tab;
 }
 
-QWidget* FormAdministrator::buildOverviewTab() {
-  auto* tab = new QWidget;
-  ComboBoxOversigt = classBox(tab, "ComboBoxOversigt");
-  auto* side = labelledClassBox(tab, ComboBoxOversigt);
-  side->addStretch();
-  auto* body = new QHBoxLayout;
-  body->addLayout(side);
-  body->addSpacing(16);
-  body->addWidget(laterNote(tab, QStringLiteral("Klassens resultater, prøvekarakterer og "
-                                                "udskrifter")),
-                  1, Qt::AlignTop);
-  auto* layout = new QVBoxLayout(tab);
-  layout->addLayout(body, 1);
-  layout->addLayout(bottomRow(lukButton(tab, 1)));
-  return tab;
-}
-
 QWidget* FormAdministrator::buildNamesTab(int index, QComboBox*& box, const char* boxName,
                                           QListWidget*& names, const char* namesName,
                                           const QString& laterWork, QWidget* extra) {
@@ -317,11 +243,6 @@ QWidget* FormAdministrator::buildNamesTab(int index, QComboBox*& box, const char
   layout->addLayout(body, 1);
   layout->addLayout(bottomRow(lukButton(tab, index)));
   return tab;
-}
-
-QWidget* FormAdministrator::buildResultTab() {
-  return buildNamesTab(2, ComboBoxSeKlasse, "ComboBoxSeKlasse", ListBoxNavne, "ListBoxNavne",
-                       QStringLiteral("Den enkelte brugers resultater"));
 }
 
 QWidget* FormAdministrator::buildDeleteTab() {
@@ -521,6 +442,10 @@ void FormAdministrator::classChosen(QComboBox* box) {
     selectClass(box->currentText());
     if (box == ComboBoxOpretKlasse) {
       ComboBoxOpretKlasseChange();
+    } else if (box == ComboBoxSeKlasse) {
+      ComboBoxSeKlasseChange();
+    } else if (box == ComboBoxOversigt) {
+      buildOverview();
     }
   });
 }
@@ -601,6 +526,10 @@ void FormAdministrator::refreshNow() {
 void FormAdministrator::tabChanged(int index) {
   if (index == kPasswordTab) {
     TabSheetPasswordShow();
+  } else if (index == kOverviewTab) {
+    guarded([this] { TabSheetOversigtShow(); });
+  } else if (index == kResultTab) {
+    guarded([this] { TabSheetResultShow(); });
   } else if (index == kCreationTab) {
     TabSheetOpretShow();
   }

@@ -12,12 +12,17 @@
 #include <functional>
 #include <optional>
 
+#include "admin/results/ClassOverview.h"
 #include "admin/startup/StartupChecks.h"
 #include "admin/thresholds/ClassThresholds.h"
 #include "admin/users/ClassLists.h"
 #include "common/pupil/SettingsFile.h"
 
+class QButtonGroup;
 class QComboBox;
+class QStackedWidget;
+class QTableWidget;
+class QToolButton;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -97,10 +102,46 @@ class FormAdministrator : public QMainWindow {
   QLabel* LbSumAntalBrugere_1;
   QLabel* LbAntalMapper;
 
-  // Overview and results tabs.
+  // Overview tab.
   QComboBox* ComboBoxOversigt;
+  QGroupBox* RadioGroupNiveau;
+  QGroupBox* RgSkala;
+  QToolButton* zIconColBtn3;
+  QPushButton* BtGemPdf;
+  QPushButton* BtEksporter;
+  QLabel* LbAntalEleverKlassen;
+  QTableWidget* StringGridResultater;
+
+  // Results tab.
   QComboBox* ComboBoxSeKlasse;
   QListWidget* ListBoxNavne;
+  QGroupBox* RgOevelse;
+  QStackedWidget* resultPanels;
+  QWidget* PanelOevA;
+  QWidget* PanelOevB;
+  QWidget* PanelEksamen;
+  QGroupBox* RgHent;
+  QGroupBox* RgHentB;
+  std::array<QLabel*, 10> LbH{};
+  std::array<QLabel*, 10> LbF{};
+  std::array<QLabel*, 10> LbBH{};
+  std::array<QLabel*, 10> LbBF{};
+  QTableWidget* StringGridEksamen;
+  // One pupil and the whole class, from each of the three panels.
+  QToolButton* zIconColBtnUdskriv;
+  QToolButton* zIconColBtn1;
+  QToolButton* BitBtnUdskrivEksamen;
+  QToolButton* BtnUdskrivHele;
+  QToolButton* BtnUdskrivHele1;
+  QToolButton* zIconColBtnUdskrivHeleKlassen;
+
+  // The items of the choices, numbered from 0 in their order.
+  QButtonGroup* oevelseButtons() const { return oevelseButtons_; }
+  QButtonGroup* hentButtons() const { return hentButtons_; }
+  QButtonGroup* hentBButtons() const { return hentBButtons_; }
+  QButtonGroup* levelButtons() const { return levelButtons_; }
+  QButtonGroup* scaleButtons() const { return scaleButtons_; }
+  const ClassOverview& overview() const { return overview_; }
 
   // Creation tab.
   QComboBox* ComboBoxOpretKlasse;
@@ -153,6 +194,22 @@ class FormAdministrator : public QMainWindow {
   void Hjaelp1Click();
   void Om1Click();
 
+  void TabSheetResultShow();
+  void ComboBoxSeKlasseChange();
+  void KnHentStatistikClick();
+  void BtBeregnNrClick();
+  void printPupilClick();
+  void savePupilAsPdfClick();
+  void printClassClick();
+  void saveClassAsPdfClick();
+
+  void TabSheetOversigtShow();
+  void ComboBoxOversigtChange();
+  void RgSkalaClick();
+  void zIconColBtn3Click();
+  void saveOverviewAsPdfClick();
+  void BtEksporterClick();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -171,6 +228,11 @@ class FormAdministrator : public QMainWindow {
   QWidget* buildNamesTab(int index, QComboBox*& box, const char* boxName, QListWidget*& names,
                          const char* namesName, const QString& laterWork, QWidget* extra = nullptr);
   QPushButton* lukButton(QWidget* tab, int index);
+  QWidget* buildSeriesPanel(bool familyB);
+  QWidget* buildExamPanel();
+  QToolButton* printButton(QWidget* parent, const char* name, const QString& caption,
+                           const QString& hint, void (FormAdministrator::*print)(),
+                           void (FormAdministrator::*pdf)());
   void buildMenu();
   void tabChanged(int index);
 
@@ -186,11 +248,41 @@ class FormAdministrator : public QMainWindow {
   void classChosen(QComboBox* box);
   void refreshNow();
 
+  // Results tab: the pupils of the class chosen there, the pupil's files, the shown panel.
+  void fillResultPupils();
+  void showSeries(bool familyB);
+  void showExamGrid();
+  QList<PrintStream> pupilJobs(const QString& name, const QString& className) const;
+  QList<PrintStream> classJobs(const QString& className) const;
+  // Overview tab.
+  void buildOverview();
+  void showOverview();
+  OverviewLevel level() const;
+  GradingScale scale() const;
+
   AdminStart start_;
   Prompter& prompter_;
   AdminState state_;
   ThresholdsFile thresholds_;
   QList<PupilEntry> pupils_;  // the rows of ListBoxPass
+  PrintService& printing_;
+
+  QButtonGroup* oevelseButtons_ = nullptr;
+  QButtonGroup* hentButtons_ = nullptr;
+  QButtonGroup* hentBButtons_ = nullptr;
+  QButtonGroup* levelButtons_ = nullptr;
+  QButtonGroup* scaleButtons_ = nullptr;
+  // The pupil shown on the results tab; its row in ListBoxNavne is the one printed.
+  struct ShownPupil {
+    QString name;
+    ResultTable resultsA = ResultTable::empty();
+    ResultTable resultsB = ResultTable::empty();
+    ResultTable exam = ResultTable::empty();
+  };
+  std::optional<ShownPupil> shownPupil_;
+  ClassOverview overview_;
+  int sortColumn_ = -1;
+  Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
   int helpTopicShown_ = 0;
   std::optional<int> endRequested_;
   bool shownOnce_ = false;

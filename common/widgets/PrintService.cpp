@@ -17,18 +17,35 @@ bool SystemPrintService::askPrintSetup(QPrinter& printer, QWidget* parent) {
   return dialog.exec() == QDialog::Accepted;
 }
 
-std::optional<QString> SystemPrintService::askPdfFile(const QString& suggestedName,
-                                                      QWidget* parent) {
-  QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Gem som PDF"),
-                                              QDir::home().filePath(suggestedName),
-                                              QStringLiteral("PDF-filer (*.pdf)"));
+namespace {
+
+// The save dialog, in the home folder at `suggestedName`; the extension added when left out.
+std::optional<QString> askSaveFile(const QString& caption, const QString& suggestedName,
+                                   const QString& filter, const QString& extension,
+                                   QWidget* parent) {
+  QString path =
+      QFileDialog::getSaveFileName(parent, caption, QDir::home().filePath(suggestedName), filter);
   if (path.isEmpty()) {
     return std::nullopt;
   }
-  if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-    path += QStringLiteral(".pdf");
+  if (!path.endsWith(extension, Qt::CaseInsensitive)) {
+    path += extension;
   }
   return path;
+}
+
+}  // namespace
+
+std::optional<QString> SystemPrintService::askPdfFile(const QString& suggestedName,
+                                                      QWidget* parent) {
+  return askSaveFile(QStringLiteral("Gem som PDF"), suggestedName,
+                     QStringLiteral("PDF-filer (*.pdf)"), QStringLiteral(".pdf"), parent);
+}
+
+std::optional<QString> SystemPrintService::askCsvFile(const QString& suggestedName,
+                                                      QWidget* parent) {
+  return askSaveFile(QStringLiteral("Eksporter til regneark"), suggestedName,
+                     QStringLiteral("Regneark (*.csv)"), QStringLiteral(".csv"), parent);
 }
 
 QString pdfFileName(const QString& title) {

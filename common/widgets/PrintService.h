@@ -22,6 +22,8 @@ class PrintService {
   virtual bool askPrintSetup(QPrinter& printer, QWidget* parent) = 0;
   // The save dialog for a PDF file, starting at `suggestedName`; std::nullopt when cancelled.
   virtual std::optional<QString> askPdfFile(const QString& suggestedName, QWidget* parent) = 0;
+  // The same for a spreadsheet file (".csv").
+  virtual std::optional<QString> askCsvFile(const QString& suggestedName, QWidget* parent) = 0;
 };
 
 // The printers the system lists, the platform's print dialog and file dialog.
@@ -30,6 +32,7 @@ class SystemPrintService : public PrintService {
   bool hasPrinter() const override;
   bool askPrintSetup(QPrinter& printer, QWidget* parent) override;
   std::optional<QString> askPdfFile(const QString& suggestedName, QWidget* parent) override;
+  std::optional<QString> askCsvFile(const QString& suggestedName, QWidget* parent) override;
 };
 
 // A file name for a PDF of `title`: characters that are not letters, digits, spaces, "-" or "_"

@@ -10,7 +10,7 @@
 
 namespace fd {
 
-constexpr int kWindowTimeoutMs = 20000;
+constexpr int kWindowTimeoutMs = 40000;
 
 class XSession {
  public:

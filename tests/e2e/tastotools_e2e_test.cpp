@@ -7,12 +7,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "common/config/TastoConfig.h"
 #include "common/fs/FileIo.h"
 #include "common/pupil/PupilFiles.h"
+#include "common/pupil/PupilTables.h"
 #include "common/pupil/SettingsFile.h"
 #include "tests/e2e/XSession.h"
 
@@ -107,6 +109,30 @@ TEST(TastoTools, ClassPupilAndPasswordThenTheTutorSignIn) {
   EXPECT_EQ(readWholeFile(files.path(PupilFile::Settings)),
             formatClassDefaultSettings(QStringLiteral("ny"), {}));
 
+  // Exam text 1 written without correction, 150 keystrokes with 2 % errors: 120 points at the
+  // level Øvet, grade 9. The overview shows it, and its PDF holds it.
+  ResultTable exam = ResultTable::empty();
+  exam[1] = {1, QStringLiteral("150"), QStringLiteral("2,00"), 2.0};
+  ASSERT_TRUE(writeFileAtomically(files.path(PupilFile::Exam), encodeResultTable(exam)));
+  x.keys(w, {"alt+v", "alt+a", "Down", "alt+g"});
+  q = x.waitForWindow(QStringLiteral("^Gem som PDF$"));
+  ASSERT_FALSE(q.isEmpty()) << "no file dialog for the PDF";
+  const QString pdf = dir.path() + QStringLiteral("/oversigt.pdf");
+  x.type(q, pdf);
+  x.keys(q, {"Return"});
+  q = x.waitForWindow(QStringLiteral("^Fingerdans$"));
+  ASSERT_FALSE(q.isEmpty()) << "no word of the saved PDF";
+  x.keys(q, {"Return"});
+  QProcess text;
+  text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  ASSERT_TRUE(text.waitForFinished(30000));
+  const QString overview = QString::fromUtf8(text.readAllStandardOutput());
+  EXPECT_TRUE(overview.contains(QStringLiteral("Gennemsnitsresultater for klasse: 8A")))
+      << overview.toStdString();
+  EXPECT_TRUE(
+      overview.contains(QRegularExpression(QStringLiteral("Anna Bo +- +9,00 +- +- +- +- +- +-"))))
+      << overview.toStdString();
+
   x.keys(w, {"alt+f", "l"});
   ASSERT_TRUE(tools.waitForFinished(20000)) << "TastoTools did not end";
   EXPECT_EQ(tools.exitCode(), 0);
@@ -118,7 +144,10 @@ TEST(TastoTools, ClassPupilAndPasswordThenTheTutorSignIn) {
   tasto.start(program + QStringLiteral("Tasto"), {});
   ASSERT_TRUE(tasto.waitForStarted());
   w = x.waitForWindow(QStringLiteral("^Indtast navn og klasse"));
-  ASSERT_FALSE(w.isEmpty()) << "no sign-in dialog";
+  ASSERT_FALSE(w.isEmpty())
+      << "no sign-in dialog"
+      << x.xdotool({"search", "--name", ".", "getwindowname", "%@"}).toStdString()
+      << QString::fromUtf8(tasto.readAllStandardError()).toStdString();
   x.type(w, QStringLiteral("8a"));
   x.keys(w, {"Return"});
   x.type(w, QStringLiteral("Anna Bo"));

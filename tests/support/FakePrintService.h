@@ -36,6 +36,13 @@ class FakePrintService : public PrintService {
     pdfSuggestion = suggestedName;
     return pdfAnswer;
   }
+
+  std::optional<QString> csvAnswer;  // the spreadsheet file dialog's answer
+  QString csvSuggestion;
+  std::optional<QString> askCsvFile(const QString& suggestedName, QWidget*) override {
+    csvSuggestion = suggestedName;
+    return csvAnswer;
+  }
 };
 
 // The text of a PDF file as pdftotext lays it out; empty when the tool fails.

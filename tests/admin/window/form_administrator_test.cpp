@@ -32,67 +32,16 @@
 #include "common/prompts/ScriptedPrompter.h"
 #include "common/pupil/PupilFiles.h"
 #include "common/pupil/SettingsFile.h"
+#include "tests/admin/window/AdminSchool.h"
 #include "tests/support/FakePrintService.h"
 #include "tests/support/ModalDialogs.h"
 
 namespace fd::admin {
 namespace {
 
-// An installed program folder (templates, no TastoTools.ini yet) and two storage roots with
-// the classes 6A (two pupils, one without a settings file) and 7B (empty).
-struct School {
-  QTemporaryDir dir;
-  AdminStart start;
-  ScriptedPrompter prompter;
-  test::FakePrintService printing;
-
-  School() {
-    start.programFolder = dir.path() + QStringLiteral("/Tasto/");
-    start.roots = {dir.path() + QStringLiteral("/Stat/"), dir.path() + QStringLiteral("/High/")};
-    QDir().mkpath(start.programFolder);
-    const QDir built(QStringLiteral(FINGERDANS_PROGRAM_DIR));
-    for (const QString& name : built.entryList({QStringLiteral("*.tom")}, QDir::Files)) {
-      QFile::copy(built.filePath(name), start.programFolder + name);
-    }
-    for (const char* cls : {"6A", "7B"}) {
-      QDir().mkpath(start.roots.statisticsFolder + QString::fromLatin1(cls));
-      QDir().mkpath(start.roots.top20Folder + QString::fromLatin1(cls));
-    }
-    addPupil(QStringLiteral("Ole"), "sol");
-    addPupil(QStringLiteral("Bo"), nullptr);
-  }
-  QString classFolder(const QString& cls) const {
-    return start.roots.statisticsFolder + cls + u'/';
-  }
-  void addPupil(const QString& name, const char* password) {
-    const PupilFiles files(classFolder(QStringLiteral("6A")), name, QStringLiteral("6A"));
-    createPupilFiles(files, formatClassDefaultSettings(QString::fromUtf8(password), {}));
-    if (!password) {
-      QFile::remove(files.path(PupilFile::Settings));
-    }
-  }
-  std::unique_ptr<FormAdministrator> window() {
-    auto w = std::make_unique<FormAdministrator>(start, prompter, printing);
-    w->show();
-    return w;
-  }
-};
-
-// Chooses a class in a class list as the user does.
-void choose(QComboBox* box, const QString& cls) {
-  const int index = box->findText(cls);
-  ASSERT_GE(index, 0) << cls.toStdString();
-  box->setCurrentIndex(index);
-  Q_EMIT box->activated(index);
-}
-
-QStringList itemsOf(const QListWidget* list) {
-  QStringList items;
-  for (int i = 0; i < list->count(); ++i) {
-    items.append(list->item(i)->text());
-  }
-  return items;
-}
+using test::choose;
+using test::itemsOf;
+using test::School;
 
 TEST(FormAdministrator, SevenTabsWithTheirCaptionsHelpAndACloseButtonEach) {
   School school;
@@ -198,7 +147,7 @@ TEST(FormAdministrator, ANewClassGetsItsThresholdsThenAPupilWithAPassword) {
   EXPECT_EQ(w->EditNyKlasse->text(), QStringLiteral("8CX1"));
   school.prompter.answers.enqueue(PromptButton::Yes);
   bool fortrydHidden = false;
-  test::onNextModal([&](QWidget* modal) {
+  fd::test::onNextModal([&](QWidget* modal) {
     auto* dialog = qobject_cast<FormGraenser*>(modal);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->LbKlasse->text(), QStringLiteral("8CX1"));
@@ -227,7 +176,7 @@ TEST(FormAdministrator, ANewClassGetsItsThresholdsThenAPupilWithAPassword) {
   // A pupil in the new class, with one field to type in.
   w->RbOneLine1->click();
   QTest::keyClicks(w->EditOpretNavn, QStringLiteral("Anna Bo"));
-  test::onNextModal([](QWidget* modal) {
+  fd::test::onNextModal([](QWidget* modal) {
     auto* dialog = qobject_cast<PasswordDlg1*>(modal);
     ASSERT_TRUE(dialog);
     QTest::keyClicks(dialog->Password1, QStringLiteral("hemmelig"));
@@ -357,6 +306,9 @@ TEST(FormAdministrator, LukClosesTheWindow) {
 
 namespace fd::admin {
 namespace {
+
+using test::choose;
+using test::School;
 
 // Pictures of every tab and dialog for a person to look at; written only when asked for.
 TEST(AdminPictures, WrittenWhenAFolderIsGiven) {
