@@ -153,7 +153,10 @@ FormAdministrator::FormAdministrator(AdminStart start, Prompter& prompter, Print
   thresholdDialog_ = new FormGraenser(start_.programFolder, prompter_, this);
   thresholdList_ = new FormGraenseVaerdier(start_.programFolder, prompter_, printing, this);
   connect(thresholdDialog_, &FormGraenser::suggestionApplied, this,
-          [this](const ClassThresholds& values) { state_.currentThresholds = values; });
+          [this](const ClassThresholds& values) {
+            state_.currentThresholds = values;
+            thresholdsClass_ = thresholdDialog_->LbKlasse->text();
+          });
   connect(thresholdDialog_, &FormGraenser::saved, this,
           [this] { guarded([this] { BtOpdatGraenserClick(); }); });
 
@@ -673,6 +676,7 @@ void FormAdministrator::BtOpdatGraenserClick() {
   selectClass(className);
   const ClassThresholdsRead read = thresholds_.read(className);
   state_.currentThresholds = read.values;
+  thresholdsClass_ = className;
   GbGraenseVaerdier->setTitle(QStringLiteral("Grænseværdier ") + className);
   if (read.hasSection) {
     const auto shown = [](int value) { return u' ' + QString::number(value) + u' '; };

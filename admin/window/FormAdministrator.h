@@ -250,6 +250,8 @@ class FormAdministrator : public QMainWindow {
 
   // Results tab: the pupils of the class chosen there, the pupil's files, the shown panel.
   void fillResultPupils();
+  // The class's values become the ones in hand (the results tab's colours).
+  void useThresholdsOf(const QString& className);
   void showSeries(bool familyB);
   void showExamGrid();
   QList<PrintStream> pupilJobs(const QString& name, const QString& className) const;
@@ -280,7 +282,9 @@ class FormAdministrator : public QMainWindow {
     ResultTable exam = ResultTable::empty();
   };
   std::optional<ShownPupil> shownPupil_;
+  QString thresholdsClass_;  // whose values state_.currentThresholds holds
   ClassOverview overview_;
+  ClassThresholds overviewThresholds_;
   int sortColumn_ = -1;
   Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
   int helpTopicShown_ = 0;

@@ -369,8 +369,13 @@ void FormAdministrator::TabSheetResultShow() {
 }
 
 void FormAdministrator::ComboBoxSeKlasseChange() {
-  state_.currentThresholds = thresholds_.read(ComboBoxSeKlasse->currentText()).values;
+  useThresholdsOf(ComboBoxSeKlasse->currentText());
   fillResultPupils();
+}
+
+void FormAdministrator::useThresholdsOf(const QString& className) {
+  state_.currentThresholds = thresholds_.read(className).values;
+  thresholdsClass_ = className;
 }
 
 void FormAdministrator::fillResultPupils() {
@@ -378,6 +383,9 @@ void FormAdministrator::fillResultPupils() {
   ListBoxNavne->clear();
   shownPupil_.reset();
   const QString cls = ComboBoxSeKlasse->currentText();
+  if (!cls.isEmpty() && cls != thresholdsClass_) {
+    useThresholdsOf(cls);
+  }
   if (!cls.isEmpty() && !state_.currentClassFolder.isEmpty()) {
     const std::optional<QList<PupilEntry>> pupils = readPupils(state_.currentClassFolder);
     QStringList names;
@@ -615,6 +623,7 @@ void FormAdministrator::buildOverview() {
                         QStringList{"Navn", "Rette", "Ikke rette", "Hast.", "Fejl-%", "Hast.",
                                     "Fejl-%", "Hast.", "Fejl-%"}};
   }
+  overviewThresholds_ = thresholds_.read(cls).values;
   LbAntalEleverKlassen->setText(QStringLiteral("Antal brugere: ") +
                                 QString::number(overview_.pupilEntries));
   showOverview();
@@ -677,9 +686,9 @@ void FormAdministrator::showOverview() {
       if (c >= 3) {
         const std::size_t group = std::size_t((c - 3) / 2);
         if (c % 2 == 1 && row.speeds[group]) {
-          colour = background(speedColour(*row.speeds[group], state_.currentThresholds));
+          colour = background(speedColour(*row.speeds[group], overviewThresholds_));
         } else if (c % 2 == 0 && row.errors[group]) {
-          colour = background(errorColour(*row.errors[group], state_.currentThresholds));
+          colour = background(errorColour(*row.errors[group], overviewThresholds_));
         }
       }
       setCell(StringGridResultater, 2 + i, c, row.cells.value(c), false, colour);

@@ -152,6 +152,41 @@ TEST(OverviewTab, GradesAtTheLevelAndScaleWithTheClassRowLast) {
   EXPECT_EQ(snapshot(school.dir.path()), before);
 }
 
+TEST(OverviewTab, TheClassValuesColourTheCellsAndABrokenFileIsNamed) {
+  School school;
+  giveOleResults(school);
+  // 6A wants at least 200 keystrokes for green and 100 for yellow: Ole's 150 is yellow.
+  ASSERT_TRUE(ThresholdsFile(school.start.programFolder)
+                  .write(QStringLiteral("6A"), ClassThresholds{100, 200, 30, 20}));
+  const QString bo = PupilFiles(school.classFolder(QStringLiteral("6A")), QStringLiteral("Bo"),
+                                QStringLiteral("6A"))
+                         .path(PupilFile::Exam);
+  ASSERT_TRUE(writeFileAtomically(bo, "not an exam file"));
+  const auto w = school.window();
+  w->PageControl1->setCurrentWidget(w->TabSheetResult);
+  choose(w->ComboBoxSeKlasse, QStringLiteral("6A"));
+  w->ListBoxNavne->setCurrentRow(1);
+  const QColor yellow = w->LbH[0]->palette().color(QPalette::Window);
+  EXPECT_GT(yellow.red(), 200);
+  EXPECT_GT(yellow.green(), 200);
+
+  school.prompter.prompts.clear();
+  w->PageControl1->setCurrentWidget(w->TabSheetOversigt);
+  choose(w->ComboBoxOversigt, QStringLiteral("6A"));
+  const QTableWidget* grid = w->StringGridResultater;
+  EXPECT_EQ(cell(grid, 2, 0), QStringLiteral("Bo"));
+  EXPECT_EQ(cell(grid, 2, 2), QStringLiteral("?"));
+  EXPECT_EQ(cell(grid, 3, 2), QStringLiteral("9,00"));
+  EXPECT_EQ(cell(grid, 4, 2), QStringLiteral("9,00"));  // Bo does not count
+  // Each build of the overview says so (showing the tab, then choosing the class).
+  ASSERT_FALSE(school.prompter.prompts.isEmpty());
+  EXPECT_TRUE(school.prompter.prompts.last().text.endsWith(bo))
+      << school.prompter.prompts.last().text.toStdString();
+  // Ole's average speed of A, 90, is below 6A's 100: red.
+  const QColor red = grid->item(3, 3)->background().color();
+  EXPECT_GT(red.red(), red.green());
+}
+
 TEST(OverviewTab, PrintPdfAndSpreadsheet) {
   School school;
   giveOleResults(school);
