@@ -16,6 +16,7 @@
 
 #include "common/fs/FileIo.h"
 #include "common/pupil/PupilFiles.h"
+#include "common/pupil/PupilLock.h"
 #include "common/text/Cp1252.h"
 #include "common/text/NumberFormat.h"
 #include "common/text/TextLines.h"
@@ -85,6 +86,9 @@ TEST(Tasto, FirstRunSignInOneExerciseAndTheFilesItLeaves) {
   // The main window with the A page; its OK button has the focus: row 0, series 1.
   w = x.waitForWindow(QStringLiteral("^Fingerdans$"));
   ASSERT_FALSE(w.isEmpty());
+  // Signed in: the pupil's lock tells the teacher's tool to leave the files alone.
+  const QString classFolder = program + QStringLiteral("Stat/7A/");
+  EXPECT_TRUE(isPupilLocked(classFolder, QStringLiteral("Anna Bo"), QStringLiteral("7A")));
   QThread::msleep(500);
   x.keys(w, {"space"});
   QThread::msleep(500);
@@ -145,9 +149,9 @@ TEST(Tasto, FirstRunSignInOneExerciseAndTheFilesItLeaves) {
   EXPECT_EQ(tasto.exitCode(), 0);
 
   // The pupil's files.
-  const PupilFiles files(program + QStringLiteral("Stat/7A/"), QStringLiteral("Anna Bo"),
-                         QStringLiteral("7A"));
+  const PupilFiles files(classFolder, QStringLiteral("Anna Bo"), QStringLiteral("7A"));
   ASSERT_TRUE(files.pupilExists());
+  EXPECT_FALSE(QFileInfo::exists(pupilLockPath(classFolder, files.name(), files.className())));
   const std::optional<ResultTable> a =
       decodeResultTable(readWholeFile(files.path(PupilFile::ResultsA)).value());
   ASSERT_TRUE(a);

@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "common/pupil/PupilLock.h"
 #include "common/top20/Top20File.h"
 #include "common/top20/Top20Score.h"
 #include "common/widgets/Artwork.h"
@@ -63,6 +64,9 @@ constexpr int kFieldHeight = 44;
 constexpr int kLabelTop = 16;
 constexpr int kFieldTop = 64;
 constexpr int kOneFieldTop = 40;
+// Well inside the time after which other machines count an untouched pupil lock as stale.
+constexpr int kPupilLockTouchSeconds = 60;
+static_assert(2 * kPupilLockTouchSeconds < kPupilLockStaleSeconds);
 
 enum TabIndex { kTabA = 0, kTabB = 1, kTabCorrection = 2, kTabTyping = 3, kTabSettings = 4 };
 
@@ -132,6 +136,9 @@ TForm1::TForm1(QString programFolder, QString configFileName, Prompter& prompter
   Timer2->setInterval(1000);
   connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
   Timer2->start();
+  pupilLockTimer_ = new QTimer(this);
+  pupilLockTimer_->setInterval(kPupilLockTouchSeconds * 1000);
+  connect(pupilLockTimer_, &QTimer::timeout, this, [this] { session_.touchPupilLock(); });
 
   buildDialogs();
 
@@ -412,6 +419,9 @@ void TForm1::signedIn(const SignedInPupil& pupil) {
   background_->setPlain(TabSheet4->backgroundTypePlain());
   if (pupil.switchScreen) {
     display_.switchTo1024x768();
+  }
+  if (session_.pupilLockHeld()) {
+    pupilLockTimer_->start();
   }
   showPages();
 }

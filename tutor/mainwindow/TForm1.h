@@ -222,6 +222,8 @@ class TForm1 : public QMainWindow, private EngineListener {
   catalogue::TextSize textSize_ = catalogue::TextSize::Large;
   int previousTab_ = 0;
   int helpTopicShown_ = 0;
+  // Renews the signed-in pupil's lock while the run lasts.
+  QTimer* pupilLockTimer_;
 
   ExerciseTexts texts_;
   SelectionState selection_;

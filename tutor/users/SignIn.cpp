@@ -179,6 +179,7 @@ SignInResult SignInFlow::run(const QString& className, const QString& name) {
     loadExerciseTexts();
   }
   session_.setEntered(true);
+  session_.lockPupil(files);
 
   SignedInPupil pupil{name,
                       className,

@@ -7,6 +7,8 @@
 
 #include "common/config/StorageTree.h"
 #include "common/fs/PathRules.h"
+#include "common/pupil/PupilFiles.h"
+#include "common/pupil/PupilLock.h"
 
 namespace fd {
 
@@ -14,6 +16,8 @@ TutorSession::TutorSession(const QString& programFolder, const QString& configFi
     : programFolder_(withTrailingSeparator(programFolder)),
       configFileName_(configFileName),
       configPath_(QDir(programFolder).filePath(configFileName)) {}
+
+TutorSession::~TutorSession() = default;
 
 QString TutorSession::configPath() const {
   return configPath_;
@@ -51,6 +55,29 @@ void TutorSession::readPendingConfig() {
 void TutorSession::setFolders(const QString& statisticsFolder, const QString& top20Folder) {
   statisticsFolder_ = statisticsFolder;
   top20Folder_ = top20Folder;
+}
+
+void TutorSession::setSignedIn(bool on) {
+  signedIn_ = on;
+  if (!on) {
+    pupilLock_.reset();
+  }
+}
+
+void TutorSession::lockPupil(const PupilFiles& files) {
+  // An earlier lock goes first: it may be this pupil's own.
+  pupilLock_.reset();
+  pupilLock_ = std::make_unique<PupilLock>(files.classFolder(), files.name(), files.className());
+}
+
+bool TutorSession::pupilLockHeld() const {
+  return pupilLock_ && pupilLock_->held();
+}
+
+void TutorSession::touchPupilLock() {
+  if (pupilLock_) {
+    pupilLock_->touch();
+  }
 }
 
 void TutorSession::setClassFolders(const QString& className) {

@@ -5,9 +5,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 #include "common/config/TastoConfig.h"
 
 namespace fd {
+
+class PupilFiles;
+class PupilLock;
 
 class TutorSession {
  public:
@@ -16,6 +21,7 @@ class TutorSession {
   // name is taken relative to the program folder.
   explicit TutorSession(const QString& programFolder,
                         const QString& configFileName = QString::fromLatin1(kConfigFileName));
+  ~TutorSession();
 
   // With a trailing separator.
   const QString& programFolder() const { return programFolder_; }
@@ -56,9 +62,10 @@ class TutorSession {
   // Set at the end of every OK press in the sign-in dialog, whatever came of it.
   bool okPressed() const { return okPressed_; }
   void setOkPressed(bool on) { okPressed_ = on; }
-  // The pupil's files have been read: the run ends with the save of the tables.
+  // The pupil's files have been read: the run ends with the save of the tables. Switched off,
+  // the pupil's lock goes too: nothing of the pupil is written any more.
   bool signedIn() const { return signedIn_; }
-  void setSignedIn(bool on) { signedIn_ = on; }
+  void setSignedIn(bool on);
   // A sign-in completed; printing needs it.
   bool entered() const { return entered_; }
   void setEntered(bool on) { entered_ = on; }
@@ -66,6 +73,14 @@ class TutorSession {
   // The signed-in pupil's password in plain text; the settings save scrambles it into line 11.
   const QString& currentPassword() const { return password_; }
   void setCurrentPassword(const QString& password) { password_ = password; }
+
+  // The signed-in pupil's lock beside the pupil's files, taken when a sign-in completes, so the
+  // teacher's tool leaves the files alone until the save at the end. When another machine holds
+  // it (the same pupil signed in twice) the run goes on without it.
+  void lockPupil(const PupilFiles& files);
+  bool pupilLockHeld() const;
+  // Renews the lock's time stamp, so other machines see that it is alive.
+  void touchPupilLock();
 
   // The name and class last taken from a line of the pupil list (filling or choosing).
   const QString& lastListName() const { return lastListName_; }
@@ -83,6 +98,7 @@ class TutorSession {
   QStringList classes_;
   bool okPressed_ = false;
   bool signedIn_ = false;
+  std::unique_ptr<PupilLock> pupilLock_;
   bool entered_ = false;
   QString password_;
   QString lastListName_;

@@ -4,10 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+
 #include "common/fs/FileIo.h"
 #include "common/prompts/ScriptedPrompter.h"
 #include "common/pupil/Password.h"
 #include "common/pupil/PupilFiles.h"
+#include "common/pupil/PupilLock.h"
 #include "common/pupil/SettingsFile.h"
 #include "common/text/TextLines.h"
 #include "tutor/users/SignIn.h"
@@ -66,7 +69,7 @@ TEST_F(SignInTest, NewClassAndPupilAreMadeOnDisk) {
                                               QStringLiteral(" Navn ikke fundet ")}));
 
   const QString classFolder = school.stat + QStringLiteral("7A/");
-  EXPECT_EQ(QDir(classFolder).entryList(QDir::Files).size(), 6);
+  EXPECT_EQ(QDir(classFolder).entryList({QStringLiteral("*.fjl")}, QDir::Files).size(), 6);
   for (const char* marker : {"£", "#", "§", "&", "@", "$"}) {
     EXPECT_TRUE(QFileInfo::exists(classFolder + QStringLiteral("Anna") + QString::fromUtf8(marker) +
                                   QStringLiteral("7A.Fjl")))
@@ -214,6 +217,35 @@ TEST_F(SignInTest, PasswordCheckGivesTwoTries) {
     }
     EXPECT_EQ(fake.screenQuestions, 0);
     EXPECT_EQ(readWholeFile(files.path(PupilFile::Settings)).value(), before);
+  }
+}
+
+// The signed-in pupil's lock: taken by the sign-in, gone when the run no longer ends with a save.
+// Held elsewhere (the same pupil on another machine), the sign-in is the same, without it.
+TEST_F(SignInTest, SignInTakesThePupilsLockWhenItIsFree) {
+  const PupilFiles files =
+      makePupil(QStringLiteral("7A"), QStringLiteral("Anna"), QStringLiteral("Hemmelig"));
+  for (const bool heldElsewhere : {false, true}) {
+    SCOPED_TRACE(heldElsewhere ? "held elsewhere" : "free");
+    std::optional<PupilLock> elsewhere;
+    if (heldElsewhere) {
+      elsewhere.emplace(files.classFolder(), files.name(), files.className());
+      ASSERT_TRUE(elsewhere->held());
+    }
+    ScriptedPrompter p;
+    FakeInteraction fake;
+    fake.passwords = test::queueOf<std::optional<QString>>({QStringLiteral("Hemmelig")});
+    SignInFlow f(session, p, fake);
+
+    const SignInResult result = f.ok(QStringLiteral("7a"), QStringLiteral("anna"));
+
+    ASSERT_EQ(result.outcome, SignInResult::Outcome::SignedIn);
+    EXPECT_TRUE(p.prompts.isEmpty()) << p.texts().join(u'\n').toStdString();
+    EXPECT_EQ(session.pupilLockHeld(), !heldElsewhere);
+    EXPECT_TRUE(isPupilLocked(files.classFolder(), files.name(), files.className()));
+    session.setSignedIn(false);
+    EXPECT_FALSE(session.pupilLockHeld());
+    EXPECT_EQ(isPupilLocked(files.classFolder(), files.name(), files.className()), heldElsewhere);
   }
 }
 
