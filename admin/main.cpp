@@ -7,6 +7,7 @@
 #include "admin/startup/StartupChecks.h"
 #include "admin/window/AdminDialogs.h"
 #include "admin/window/FormAdministrator.h"
+#include "admin/window/FormFejlPlaceredeData.h"
 #include "common/config/AdminCode.h"
 #include "common/prompts/Prompter.h"
 #include "common/widgets/Application.h"
@@ -50,6 +51,13 @@ int main(int argc, char** argv) {
     }
     if (access.endRequested()) {
       return 0;
+    }
+    // Pupils outside their class folders are offered for moving before anything else.
+    if (window.repairWindow()) {
+      window.repairWindow()->exec();
+      if (window.endRequested()) {
+        return *window.endRequested();
+      }
     }
     window.show();
     const int code = QApplication::exec();

@@ -30,6 +30,7 @@
 #include "admin/users/NameChecks.h"
 #include "admin/users/PupilAccounts.h"
 #include "admin/window/AdminDialogs.h"
+#include "admin/window/FormFejlPlaceredeData.h"
 #include "admin/window/WindowParts.h"
 #include "common/fs/FileLookup.h"
 #include "common/prompts/Prompter.h"
@@ -62,6 +63,8 @@ constexpr int kPasswordTab = 0;
 constexpr int kOverviewTab = 1;
 constexpr int kResultTab = 2;
 constexpr int kCreationTab = 3;
+constexpr int kDeleteTab = 4;
+constexpr int kMoveTab = 5;
 
 const QString kNoValue = QStringLiteral(" - ");
 
@@ -160,6 +163,18 @@ FormAdministrator::FormAdministrator(AdminStart start, Prompter& prompter, Print
   connect(thresholdDialog_, &FormGraenser::saved, this,
           [this] { guarded([this] { BtOpdatGraenserClick(); }); });
 
+  if (start_.misplacedPupils) {
+    repairWindow_ = new FormFejlPlaceredeData(
+        [this] {
+          QStringList lines;
+          for (const MisplacedPupil& pupil : misplacedPupils(start_.roots.statisticsFolder)) {
+            lines.append(pupil.line());
+          }
+          return lines;
+        },
+        [this] { guarded([this] { repairMisplaced(changeContext()); }); }, this);
+  }
+
   // F1 anywhere in the program: the topic of the control with the focus.
   qApp->installEventFilter(this);
 
@@ -187,12 +202,6 @@ QWidget* FormAdministrator::buildPasswordTab() {
   GroupBoxPassword = namedGroup(tab, "GroupBoxPassword", QStringLiteral(" Passwords "));
   ListBoxPass = nameList(GroupBoxPassword, "ListBoxPass");
   ListBoxPass->setAccessibleName(QStringLiteral("Brugere og passwords"));
-  // The line with the cursor is the marked one, also when the list is reached with Tab.
-  connect(ListBoxPass, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row >= 0) {
-      ListBoxPass->item(row)->setSelected(true);
-    }
-  });
   LbAntalBrugere = namedLabel(GroupBoxPassword, "LbAntalBrugere");
   BitBtnSkiftPassword = roomyButton(tab, "BitBtnSkiftPassword", QStringLiteral("S&kift"),
                                     QStringLiteral("Skift password for den markerede bruger"));
@@ -220,63 +229,6 @@ QWidget* FormAdministrator::buildPasswordTab() {
   layout->addLayout(body, 1);
   layout->addLayout(bottomRow(lukButton(tab, 0)));
   return tab;
-}
-
-QWidget* FormAdministrator::buildNamesTab(int index, QComboBox*& box, const char* boxName,
-                                          QListWidget*& names, const char* namesName,
-                                          const QString& laterWork, QWidget* extra) {
-  auto* tab = new QWidget;
-  box = classBox(tab, boxName);
-  names = nameList(tab, namesName);
-  auto* side = labelledClassBox(tab, box);
-  side->addSpacing(8);
-  side->addWidget(names, 1);
-  auto* right = new QVBoxLayout;
-  right->addWidget(laterNote(tab, laterWork));
-  if (extra) {
-    extra->setParent(tab);
-    right->addWidget(extra);
-  }
-  right->addStretch();
-  auto* body = new QHBoxLayout;
-  body->addLayout(side);
-  body->addSpacing(16);
-  body->addLayout(right, 1);
-  auto* layout = new QVBoxLayout(tab);
-  layout->addLayout(body, 1);
-  layout->addLayout(bottomRow(lukButton(tab, index)));
-  return tab;
-}
-
-QWidget* FormAdministrator::buildDeleteTab() {
-  return buildNamesTab(4, ComboBoxSletKlasse, "ComboBoxSletKlasse", ListBoxNavneSlet,
-                       "ListBoxNavneSlet", QStringLiteral("Sletning af brugere og klasser"));
-}
-
-QWidget* FormAdministrator::buildMoveTab() {
-  auto* target = new QWidget;
-  ComboBoxFlytHertil = classBox(target, "ComboBoxFlytHertil");
-  ComboBoxFlytHertil->setAccessibleName(QStringLiteral("Flyt hertil"));
-  auto* column = new QVBoxLayout(target);
-  column->setContentsMargins(0, 0, 0, 0);
-  auto* label = new QLabel(QStringLiteral("Flyt hert&il:"), target);
-  label->setBuddy(ComboBoxFlytHertil);
-  column->addWidget(label);
-  column->addWidget(ComboBoxFlytHertil, 0, Qt::AlignLeft);
-  return buildNamesTab(5, ComboBoxFlytKlasseFra, "ComboBoxFlytKlasseFra", ListBoxNavneFlyt,
-                       "ListBoxNavneFlyt", QStringLiteral("Flytning af brugere og klasser"),
-                       target);
-}
-
-QWidget* FormAdministrator::buildRenameTab() {
-  GroupBoxKlasse = namedGroup(nullptr, "GroupBoxKlasse", QStringLiteral("Omdøb klassen"));
-  auto* inside = new QVBoxLayout(GroupBoxKlasse);
-  auto* note = new QLabel(QStringLiteral("Her angives klassens nye navn i en senere version."),
-                          GroupBoxKlasse);
-  inside->addWidget(note);
-  return buildNamesTab(6, ComboBoxOmdoeb, "ComboBoxOmdoeb", ListBoxNavneOmdoeb,
-                       "ListBoxNavneOmdoeb", QStringLiteral("Omdøbning af brugere og klasser"),
-                       GroupBoxKlasse);
 }
 
 QWidget* FormAdministrator::buildCreationTab() {
@@ -535,6 +487,10 @@ void FormAdministrator::tabChanged(int index) {
     guarded([this] { TabSheetResultShow(); });
   } else if (index == kCreationTab) {
     TabSheetOpretShow();
+  } else if (index == kDeleteTab) {
+    TabSheetSletShow();
+  } else if (index == kMoveTab) {
+    guarded([this] { TabSheetFlytShow(); });
   }
 }
 
@@ -731,6 +687,14 @@ HelpWindow& FormAdministrator::helpWindow() {
 }
 
 bool FormAdministrator::eventFilter(QObject* watched, QEvent* event) {
+  // The move target is chosen, not typed: a typed character points to the creation tab.
+  if (watched == ComboBoxFlytHertil && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!key->text().isEmpty() && key->text().at(0).isPrint() && key->key() != Qt::Key_Space) {
+      LbLavNyKlasse->show();
+      return true;
+    }
+  }
   if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
     QWidget* focus = QApplication::focusWidget();

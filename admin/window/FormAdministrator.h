@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+#include "admin/changes/ClassChanges.h"
 #include "admin/results/ClassOverview.h"
 #include "admin/startup/StartupChecks.h"
 #include "admin/thresholds/ClassThresholds.h"
@@ -19,6 +20,7 @@
 #include "common/pupil/SettingsFile.h"
 
 class QButtonGroup;
+class QPlainTextEdit;
 class QComboBox;
 class QStackedWidget;
 class QTableWidget;
@@ -41,6 +43,7 @@ class Prompter;
 namespace fd::admin {
 
 class AboutBox;
+class FormFejlPlaceredeData;
 class FormGraenseVaerdier;
 class FormGraenser;
 class PasswordDlg1;
@@ -166,15 +169,43 @@ class FormAdministrator : public QMainWindow {
   QPushButton* BitBtnVis;
   QLabel* LbSumAntalBrugere_2;
 
-  // Delete, move and rename tabs.
+  // Delete tab.
   QComboBox* ComboBoxSletKlasse;
   QListWidget* ListBoxNavneSlet;
+  QGroupBox* RgSikkerhed;
+  QGroupBox* RgHeleKlasse;
+  QGroupBox* RgAdvarsel;
+  QPushButton* BitBtnSlet;
+  QLabel* LbBackupKatalog;
+
+  // Move tab.
   QComboBox* ComboBoxFlytKlasseFra;
   QListWidget* ListBoxNavneFlyt;
   QComboBox* ComboBoxFlytHertil;
+  QGroupBox* RgFlytHeleKlassen;
+  QGroupBox* RgAdvarFlyt;
+  QPushButton* BitBtnFlytBruger;
+  QLabel* LbLavNyKlasse;
+  QGroupBox* GroupBoxEns;
+  QLabel* LbEns;
+  QPlainTextEdit* MemoDubletter;
+
+  // Rename tab.
   QComboBox* ComboBoxOmdoeb;
   QListWidget* ListBoxNavneOmdoeb;
   QGroupBox* GroupBoxKlasse;
+  QPushButton* BitBtnOmdoeb;
+  QPushButton* BitBtnOmdoebHeleKlassen;
+
+  // The two-item choices of these tabs: item 0 and item 1.
+  QButtonGroup* sikkerhedButtons() const { return sikkerhedButtons_; }
+  QButtonGroup* heleKlasseButtons() const { return heleKlasseButtons_; }
+  QButtonGroup* advarselButtons() const { return advarselButtons_; }
+  QButtonGroup* flytHeleKlassenButtons() const { return flytHeleKlassenButtons_; }
+  QButtonGroup* advarFlytButtons() const { return advarFlytButtons_; }
+
+  // The repair window, made at start when pupils lie outside their class folders.
+  FormFejlPlaceredeData* repairWindow() const { return repairWindow_; }
 
   // One "&Luk" per tab, in tab order.
   std::array<QPushButton*, 7> lukButtons{};
@@ -210,8 +241,16 @@ class FormAdministrator : public QMainWindow {
   void saveOverviewAsPdfClick();
   void BtEksporterClick();
 
+  void TabSheetSletShow();
+  void BitBtnSletClick();
+  void TabSheetFlytShow();
+  void BitBtnFlytBrugerClick();
+  void BitBtnOmdoebClick();
+  void BitBtnOmdoebHeleKlassenClick();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -223,10 +262,6 @@ class FormAdministrator : public QMainWindow {
   QWidget* buildDeleteTab();
   QWidget* buildMoveTab();
   QWidget* buildRenameTab();
-  // A tab of a class list and its name list, with a note on the work a later version brings and
-  // the controls `extra` below it.
-  QWidget* buildNamesTab(int index, QComboBox*& box, const char* boxName, QListWidget*& names,
-                         const char* namesName, const QString& laterWork, QWidget* extra = nullptr);
   QPushButton* lukButton(QWidget* tab, int index);
   QWidget* buildSeriesPanel(bool familyB);
   QWidget* buildExamPanel();
@@ -256,6 +291,11 @@ class FormAdministrator : public QMainWindow {
   void showExamGrid();
   QList<PrintStream> pupilJobs(const QString& name, const QString& className) const;
   QList<PrintStream> classJobs(const QString& className) const;
+  // Delete, move and rename tabs.
+  ChangeContext changeContext();
+  void acceptDrops(QPushButton* target, const std::function<void()>& action);
+  void resetDeleteChoices();
+
   // Overview tab.
   void buildOverview();
   void showOverview();
@@ -274,6 +314,12 @@ class FormAdministrator : public QMainWindow {
   QButtonGroup* hentBButtons_ = nullptr;
   QButtonGroup* levelButtons_ = nullptr;
   QButtonGroup* scaleButtons_ = nullptr;
+  QButtonGroup* sikkerhedButtons_ = nullptr;
+  QButtonGroup* heleKlasseButtons_ = nullptr;
+  QButtonGroup* advarselButtons_ = nullptr;
+  QButtonGroup* flytHeleKlassenButtons_ = nullptr;
+  QButtonGroup* advarFlytButtons_ = nullptr;
+  FormFejlPlaceredeData* repairWindow_ = nullptr;
   // The pupil shown on the results tab; its row in ListBoxNavne is the one printed.
   struct ShownPupil {
     QString name;

@@ -55,19 +55,6 @@ QColor background(ResultColour colour) {
   return Qt::white;
 }
 
-QButtonGroup* radioChoice(QGroupBox* group, const QStringList& items, int checked,
-                          QBoxLayout* layout) {
-  auto* buttons = new QButtonGroup(group);
-  for (int i = 0; i < items.size(); ++i) {
-    auto* button = new QRadioButton(items.at(i), group);
-    button->setObjectName(group->objectName() + QStringLiteral("_%1").arg(i));
-    buttons->addButton(button, i);
-    layout->addWidget(button);
-  }
-  buttons->button(checked)->setChecked(true);
-  return buttons;
-}
-
 // A grid the program fills: no editing, no headers of its own (its first two rows are the
 // headers), the header rows on the button colour.
 QTableWidget* resultGrid(QWidget* parent, const char* name, int columns, const QString& hint) {

@@ -1,11 +1,14 @@
 #include "admin/window/WindowParts.h"
 
+#include <QBoxLayout>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "common/widgets/DialogSupport.h"
@@ -33,6 +36,12 @@ QListWidget* nameList(QWidget* parent, const char* name) {
   list->setObjectName(QString::fromLatin1(name));
   list->setMinimumWidth(260);
   list->setAccessibleName(QStringLiteral("Brugere i klassen"));
+  // The line with the cursor is the marked one, also when the list is reached with Tab.
+  QObject::connect(list, &QListWidget::currentRowChanged, list, [list](int row) {
+    if (row >= 0) {
+      list->item(row)->setSelected(true);
+    }
+  });
   return list;
 }
 
@@ -51,16 +60,6 @@ QVBoxLayout* labelledClassBox(QWidget* parent, QComboBox* box, const QString& ca
   return column;
 }
 
-QLabel* laterNote(QWidget* parent, const QString& what) {
-  auto* note = new QLabel(what + QStringLiteral(" kommer i en senere version af Administrator "
-                                                "Tools. Her kan du se klasserne og deres brugere."),
-                          parent);
-  note->setObjectName(QStringLiteral("LbSenereVersion"));
-  note->setWordWrap(true);
-  note->setMinimumWidth(300);
-  return note;
-}
-
 QHBoxLayout* bottomRow(QPushButton* luk, QWidget* left) {
   auto* row = new QHBoxLayout;
   if (left) {
@@ -69,6 +68,19 @@ QHBoxLayout* bottomRow(QPushButton* luk, QWidget* left) {
   row->addStretch();
   row->addWidget(luk);
   return row;
+}
+
+QButtonGroup* radioChoice(QGroupBox* group, const QStringList& items, int checked,
+                          QBoxLayout* layout) {
+  auto* buttons = new QButtonGroup(group);
+  for (int i = 0; i < items.size(); ++i) {
+    auto* button = new QRadioButton(items.at(i), group);
+    button->setObjectName(group->objectName() + QStringLiteral("_%1").arg(i));
+    buttons->addButton(button, i);
+    layout->addWidget(button);
+  }
+  buttons->button(checked)->setChecked(true);
+  return buttons;
 }
 
 }  // namespace fd::admin::parts

@@ -1,9 +1,12 @@
 // The pieces the tabs of the main window are built from: named labels, class lists and name
-// lists, captioned groups, the note of a tab whose work comes later, and the row with "&Luk".
+// lists, captioned groups, and the row with "&Luk".
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+class QBoxLayout;
+class QButtonGroup;
 class QComboBox;
 class QGroupBox;
 class QHBoxLayout;
@@ -17,13 +20,16 @@ namespace fd::admin::parts {
 
 QLabel* namedLabel(QWidget* parent, const char* name, const QString& text = QString());
 QComboBox* classBox(QWidget* parent, const char* name);
+// A list of pupils' names; the line with the cursor is always the marked one.
 QListWidget* nameList(QWidget* parent, const char* name);
 QGroupBox* namedGroup(QWidget* parent, const char* name, const QString& caption);
 // The class list with its label above it.
 QVBoxLayout* labelledClassBox(QWidget* parent, QComboBox* box,
                               const QString& caption = QStringLiteral("Kl&asse:"));
-// A tab whose commands come with a later version says so instead of offering buttons.
-QLabel* laterNote(QWidget* parent, const QString& what);
+// The items of a choice as radio buttons "<group>_<i>" in `layout`, numbered from 0; `checked`
+// marked.
+QButtonGroup* radioChoice(QGroupBox* group, const QStringList& items, int checked,
+                          QBoxLayout* layout);
 // The bottom row of every tab: whatever `left` holds, then "&Luk" at the right.
 QHBoxLayout* bottomRow(QPushButton* luk, QWidget* left = nullptr);
 

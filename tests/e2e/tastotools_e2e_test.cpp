@@ -1,6 +1,7 @@
-// The teacher's first day on a real X server: TastoTools started in the program folder, the
-// access code, a new class with its thresholds, a pupil with a password, a changed password;
-// then the pupil signs in to the tutor with the new password.
+// The teacher's first days on a real X server: TastoTools started in the program folder, the
+// access code, a new class with its thresholds, a pupil with a password, a changed password, the
+// class overview with an exam grade and its PDF, a second class and the pupil moved there; then
+// the pupil signs in to the tutor in the new class with the new password.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -133,7 +134,36 @@ TEST(TastoTools, ClassPupilAndPasswordThenTheTutorSignIn) {
       overview.contains(QRegularExpression(QStringLiteral("Anna Bo +- +9,00 +- +- +- +- +- +-"))))
       << overview.toStdString();
 
-  x.keys(w, {"alt+f", "l"});
+  // A second class, and Anna Bo moves there on the move tab: from class 8A (the class list
+  // holds 8A and 9B), her line, the target 9B, then "Flyt" (clicked: Alt+F is the menu's too).
+  x.keys(w, {"alt+e", "alt+5"});
+  x.type(w, QStringLiteral("9b"));
+  x.keys(w, {"Return"});
+  q = x.waitForWindow(QStringLiteral("OK at oprette klasse 9B"));
+  ASSERT_FALSE(q.isEmpty()) << "no question before the second class";
+  x.keys(q, {"Return"});
+  q = x.waitForWindow(QStringLiteral("^Nye gr"));
+  ASSERT_FALSE(q.isEmpty());
+  x.keys(q, {"alt+g"});
+  QThread::msleep(500);
+  x.keys(w, {"alt+y", "alt+k", "Up", "Tab", "Home", "alt+i", "Down"});
+  x.xdotool({"mousemove", "--window", w, "360", "362", "click", "1"});
+  q = x.waitForWindow(QStringLiteral("^OK at flytte"));
+  ASSERT_FALSE(q.isEmpty())
+      << "no question before the move; windows: "
+      << x.xdotool({"search", "--onlyvisible", "--name", ".", "getwindowname", "%@"}).toStdString();
+  x.keys(q, {"Return"});
+  QThread::msleep(800);
+  const PupilFiles moved(statistics + QStringLiteral("/9B/"), QStringLiteral("Anna Bo"),
+                         QStringLiteral("9B"));
+  ASSERT_TRUE(moved.pupilExists());
+  EXPECT_FALSE(files.pupilExists());
+  EXPECT_EQ(readWholeFile(moved.path(PupilFile::Settings)),
+            formatClassDefaultSettings(QStringLiteral("ny"), {}));
+  EXPECT_EQ(readWholeFile(moved.path(PupilFile::Exam)), encodeResultTable(exam));
+
+  // Away from the move tab, whose "&Flyt" shares Alt+F with the menu, and out.
+  x.keys(w, {"alt+p", "alt+f", "l"});
   ASSERT_TRUE(tools.waitForFinished(20000)) << "TastoTools did not end";
   EXPECT_EQ(tools.exitCode(), 0);
 
@@ -148,7 +178,7 @@ TEST(TastoTools, ClassPupilAndPasswordThenTheTutorSignIn) {
       << "no sign-in dialog"
       << x.xdotool({"search", "--name", ".", "getwindowname", "%@"}).toStdString()
       << QString::fromUtf8(tasto.readAllStandardError()).toStdString();
-  x.type(w, QStringLiteral("8a"));
+  x.type(w, QStringLiteral("9b"));
   x.keys(w, {"Return"});
   x.type(w, QStringLiteral("Anna Bo"));
   x.keys(w, {"Return", "Return"});
@@ -163,7 +193,7 @@ TEST(TastoTools, ClassPupilAndPasswordThenTheTutorSignIn) {
   ASSERT_TRUE(tasto.waitForFinished(20000)) << "the tutor did not end";
   EXPECT_EQ(tasto.exitCode(), 0);
   // Signed in: the tutor has had its first-run answer and saved the pupil's settings.
-  const QByteArray settings = readWholeFile(files.path(PupilFile::Settings)).value_or("");
+  const QByteArray settings = readWholeFile(moved.path(PupilFile::Settings)).value_or("");
   EXPECT_TRUE(settings.contains("\r\nSetResu=\r\n")) << settings.toStdString();
 }
 

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QTemporaryDir>
 
@@ -39,9 +40,15 @@ struct School {
     for (const QString& name : built.entryList({QStringLiteral("*.tom")}, QDir::Files)) {
       QFile::copy(built.filePath(name), start.programFolder + name);
     }
+    // Each class with its six high-score lists, made from the templates.
     for (const char* cls : {"6A", "7B"}) {
       QDir().mkpath(start.roots.statisticsFolder + QString::fromLatin1(cls));
-      QDir().mkpath(start.roots.top20Folder + QString::fromLatin1(cls));
+      const QString lists = start.roots.top20Folder + QString::fromLatin1(cls) + u'/';
+      QDir().mkpath(lists);
+      for (const QString& name : built.entryList({QStringLiteral("*.tom")}, QDir::Files)) {
+        QFile::copy(built.filePath(name),
+                    lists + QFileInfo(name).completeBaseName() + QStringLiteral(".dat"));
+      }
     }
     addPupil(QStringLiteral("Ole"), "sol");
     addPupil(QStringLiteral("Bo"), nullptr);
