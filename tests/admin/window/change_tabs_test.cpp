@@ -15,7 +15,9 @@
 #include <QTest>
 
 #include "admin/window/FormFejlPlaceredeData.h"
+#include "common/widgets/MessageBoxPrompter.h"
 #include "tests/admin/window/AdminSchool.h"
+#include "tests/support/ModalDialogs.h"
 
 namespace fd::admin {
 namespace {
@@ -163,6 +165,79 @@ TEST(RepairWindow, MovesThePupilsIntoTheirClassFolders) {
   EXPECT_EQ(repair->result(), QDialog::Accepted);
   // The exam file stays where it was.
   EXPECT_TRUE(QFileInfo::exists(misplaced.path(PupilFile::Exam)));
+}
+
+}  // namespace
+}  // namespace fd::admin
+
+namespace fd::admin {
+namespace {
+
+// Pictures of the three tabs after their work, the repair window and the question boxes as the
+// real program shows them; written only when asked for.
+TEST(ChangePictures, WrittenWhenAFolderIsGiven) {
+  const QString folder = qEnvironmentVariable("FINGERDANS_SCREENSHOT_DIR");
+  if (folder.isEmpty()) {
+    GTEST_SKIP() << "set FINGERDANS_SCREENSHOT_DIR to write the pictures";
+  }
+  School school;
+  const PupilFiles other(school.classFolder(QStringLiteral("7B")), QStringLiteral("Ole"),
+                         QStringLiteral("7B"));
+  createPupilFiles(other, formatClassDefaultSettings(QStringLiteral("x"), {}));
+  for (const char* name : {"Ane", "Karl Emil", "Sofie"}) {
+    createPupilFiles(PupilFiles(school.start.roots.statisticsFolder, QString::fromUtf8(name),
+                                QStringLiteral("9C")),
+                     formatClassDefaultSettings(QStringLiteral("x"), {}));
+  }
+  school.start.misplacedPupils = true;
+  const auto w = school.window();
+  w->repairWindow()->show();
+  QApplication::processEvents();
+  w->repairWindow()->grab().save(folder + QStringLiteral("/FormFejlPlaceredeData.png"));
+  w->repairWindow()->hide();
+
+  w->PageControl1->setCurrentWidget(w->TabSheetSlet);
+  choose(w->ComboBoxSletKlasse, QStringLiteral("6A"));
+  select(w->ListBoxNavneSlet, QStringLiteral("Bo"));
+  school.prompter.answers.enqueue(PromptButton::Yes);
+  w->BitBtnSlet->click();
+  QApplication::processEvents();
+  w->grab().save(folder + QStringLiteral("/slet.png"));
+
+  w->PageControl1->setCurrentWidget(w->TabSheetFlyt);
+  choose(w->ComboBoxFlytKlasseFra, QStringLiteral("6A"));
+  choose(w->ComboBoxFlytHertil, QStringLiteral("7B"));
+  w->flytHeleKlassenButtons()->button(1)->setChecked(true);
+  school.prompter.answers.enqueue(PromptButton::Yes);
+  w->BitBtnFlytBruger->click();
+  QTest::keyClick(w->ComboBoxFlytHertil, Qt::Key_X);
+  QApplication::processEvents();
+  w->grab().save(folder + QStringLiteral("/flyt.png"));
+
+  w->PageControl1->setCurrentWidget(w->TabSheetOmdoeb);
+  choose(w->ComboBoxOmdoeb, QStringLiteral("7B"));
+  QApplication::processEvents();
+  w->grab().save(folder + QStringLiteral("/omdoeb.png"));
+
+  // The question boxes of these tabs as the real program shows them.
+  MessageBoxPrompter real(w.get());
+  const auto picture = [&](const QString& name) {
+    fd::test::onNextModal([folder, name](QWidget* box) {
+      box->grab().save(folder + u'/' + name + QStringLiteral(".png"));
+      box->close();
+    });
+  };
+  picture(QStringLiteral("spoerg-slet"));
+  real.question(QStringLiteral("Er du sikker på, at du vil slette? \n\rNavn: Bo\n\rKlasse: 6A"),
+                QStringLiteral("Slet alle data?"), {PromptButton::Yes, PromptButton::No},
+                PromptButton::No, PromptIcon::Critical);
+  picture(QStringLiteral("spoerg-flyt"));
+  real.question(QStringLiteral("Ole findes allerede i klasse: 7B. Giv et nyt navn?"),
+                QStringLiteral(" Skal statistikkerne omdøbes - og flyttes? "),
+                {PromptButton::Yes, PromptButton::No}, PromptButton::Yes);
+  picture(QStringLiteral("spoerg-omdoeb"));
+  real.input(QStringLiteral("Giv nyt brugernavn"),
+             QStringLiteral("Angiv nyt navn for: Ole\r\nKlasse: 7B"), QString());
 }
 
 }  // namespace
