@@ -112,6 +112,10 @@ TEST(ChangeFaults, EveryFailingStepLeavesTheTreeBeforeOrAfter) {
         }
         if (files.calls() < n) {
           EXPECT_TRUE(done) << where;
+          // How many steps were each made to fail, for the test report.
+          if (fault == FaultyFileOps::Fault::Refuse) {
+            RecordProperty(std::string(c.name) + " file steps", n - 1);
+          }
           break;
         }
       }
