@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "admin/thresholds/ClassThresholds.h"
+#include "common/pupil/Thresholds.h"
 
 namespace fd::admin {
 
@@ -19,20 +20,6 @@ struct FieldRange {
 };
 FieldRange fieldRange(ThresholdField field);
 
-// A suggested set of `RgForeslaaVaerdi`: green and yellow speed, green and yellow error limit
-// (tenths of a percent).
-struct Suggestion {
-  const char16_t* caption;
-  int speedGreen;
-  int speedYellow;
-  int errorGreen;
-  int errorYellow;
-};
-inline constexpr std::array<Suggestion, 3> kSuggestions = {{
-    {u"&Begyndere", 60, 40, 20, 30},
-    {u"&Rutinerede", 90, 70, 15, 25},
-    {u"Ø&vede", 150, 120, 10, 15},
-}};
 // The item marked when the dialog is first shown; marking it does nothing until it is chosen.
 inline constexpr int kMarkedSuggestion = 1;
 

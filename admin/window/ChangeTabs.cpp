@@ -120,13 +120,7 @@ QWidget* FormAdministrator::buildDeleteTab() {
   right->addWidget(BitBtnSlet, 0, Qt::AlignLeft);
   right->addWidget(LbBackupKatalog);
   right->addStretch();
-  auto* body = new QHBoxLayout;
-  body->addLayout(side);
-  body->addSpacing(16);
-  body->addLayout(right, 1);
-  auto* layout = new QVBoxLayout(tab);
-  layout->addLayout(body, 1);
-  layout->addLayout(bottomRow(lukButton(tab, 4)));
+  layOutTab(tab, side, right, lukButton(tab, 4));
   return tab;
 }
 
@@ -189,13 +183,7 @@ QWidget* FormAdministrator::buildMoveTab() {
   right->addWidget(BitBtnFlytBruger, 0, Qt::AlignLeft);
   right->addWidget(GroupBoxEns, 1);
   right->addStretch();
-  auto* body = new QHBoxLayout;
-  body->addLayout(side);
-  body->addSpacing(16);
-  body->addLayout(right, 1);
-  auto* layout = new QVBoxLayout(tab);
-  layout->addLayout(body, 1);
-  layout->addLayout(bottomRow(lukButton(tab, 5)));
+  layOutTab(tab, side, right, lukButton(tab, 5));
   return tab;
 }
 
@@ -225,13 +213,7 @@ QWidget* FormAdministrator::buildRenameTab() {
   right->addWidget(BitBtnOmdoeb, 0, Qt::AlignLeft);
   right->addWidget(GroupBoxKlasse);
   right->addStretch();
-  auto* body = new QHBoxLayout;
-  body->addLayout(side);
-  body->addSpacing(16);
-  body->addLayout(right, 1);
-  auto* layout = new QVBoxLayout(tab);
-  layout->addLayout(body, 1);
-  layout->addLayout(bottomRow(lukButton(tab, 6)));
+  layOutTab(tab, side, right, lukButton(tab, 6));
   return tab;
 }
 

@@ -221,13 +221,9 @@ QWidget* FormAdministrator::buildPasswordTab() {
   side->addWidget(LbSumAntalBrugere_1);
   side->addWidget(LbAntalMapper);
 
-  auto* body = new QHBoxLayout;
-  body->addLayout(side);
-  body->addSpacing(16);
-  body->addWidget(GroupBoxPassword, 1);
-  auto* layout = new QVBoxLayout(tab);
-  layout->addLayout(body, 1);
-  layout->addLayout(bottomRow(lukButton(tab, 0)));
+  auto* right = new QVBoxLayout;
+  right->addWidget(GroupBoxPassword);
+  layOutTab(tab, side, right, lukButton(tab, 0));
   return tab;
 }
 
@@ -337,13 +333,7 @@ QWidget* FormAdministrator::buildCreationTab() {
   right->addLayout(choices);
   right->addWidget(GbGraenseVaerdier);
   right->addStretch();
-  auto* body = new QHBoxLayout;
-  body->addLayout(side);
-  body->addSpacing(16);
-  body->addLayout(right, 1);
-  auto* layout = new QVBoxLayout(tab);
-  layout->addLayout(body, 1);
-  layout->addLayout(bottomRow(lukButton(tab, 3), LbSumAntalBrugere_2));
+  layOutTab(tab, side, right, lukButton(tab, 3), LbSumAntalBrugere_2);
   return tab;
 }
 

@@ -272,13 +272,9 @@ QWidget* FormAdministrator::buildResultTab() {
   side->addSpacing(8);
   side->addWidget(ListBoxNavne, 1);
   side->addWidget(RgOevelse);
-  auto* body = new QHBoxLayout;
-  body->addLayout(side);
-  body->addSpacing(12);
-  body->addWidget(resultPanels, 1);
-  auto* layout = new QVBoxLayout(tab);
-  layout->addLayout(body, 1);
-  layout->addLayout(bottomRow(lukButton(tab, 2)));
+  auto* right = new QVBoxLayout;
+  right->addWidget(resultPanels);
+  layOutTab(tab, side, right, lukButton(tab, 2));
   return tab;
 }
 
@@ -340,12 +336,11 @@ QWidget* FormAdministrator::buildOverviewTab() {
     showOverview();
   });
 
-  auto* body = new QHBoxLayout;
-  body->addWidget(group);
-  body->addWidget(StringGridResultater, 1);
-  auto* layout = new QVBoxLayout(tab);
-  layout->addLayout(body, 1);
-  layout->addLayout(bottomRow(lukButton(tab, 1)));
+  auto* side = new QVBoxLayout;
+  side->addWidget(group);
+  auto* right = new QVBoxLayout;
+  right->addWidget(StringGridResultater);
+  layOutTab(tab, side, right, lukButton(tab, 1));
   return tab;
 }
 

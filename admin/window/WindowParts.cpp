@@ -60,14 +60,20 @@ QVBoxLayout* labelledClassBox(QWidget* parent, QComboBox* box, const QString& ca
   return column;
 }
 
-QHBoxLayout* bottomRow(QPushButton* luk, QWidget* left) {
-  auto* row = new QHBoxLayout;
-  if (left) {
-    row->addWidget(left);
+void layOutTab(QWidget* tab, QLayout* side, QLayout* right, QPushButton* luk, QWidget* bottomLeft) {
+  auto* body = new QHBoxLayout;
+  body->addLayout(side);
+  body->addSpacing(16);
+  body->addLayout(right, 1);
+  auto* bottom = new QHBoxLayout;
+  if (bottomLeft) {
+    bottom->addWidget(bottomLeft);
   }
-  row->addStretch();
-  row->addWidget(luk);
-  return row;
+  bottom->addStretch();
+  bottom->addWidget(luk);
+  auto* layout = new QVBoxLayout(tab);
+  layout->addLayout(body, 1);
+  layout->addLayout(bottom);
 }
 
 QButtonGroup* radioChoice(QGroupBox* group, const QStringList& items, int checked,

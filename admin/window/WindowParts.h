@@ -10,6 +10,7 @@ class QButtonGroup;
 class QComboBox;
 class QGroupBox;
 class QHBoxLayout;
+class QLayout;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -30,7 +31,9 @@ QVBoxLayout* labelledClassBox(QWidget* parent, QComboBox* box,
 // marked.
 QButtonGroup* radioChoice(QGroupBox* group, const QStringList& items, int checked,
                           QBoxLayout* layout);
-// The bottom row of every tab: whatever `left` holds, then "&Luk" at the right.
-QHBoxLayout* bottomRow(QPushButton* luk, QWidget* left = nullptr);
+// A tab: the class list column `side` at the left, `right` taking the rest, and below them
+// `bottomLeft` (if any) and "&Luk" at the right.
+void layOutTab(QWidget* tab, QLayout* side, QLayout* right, QPushButton* luk,
+               QWidget* bottomLeft = nullptr);
 
 }  // namespace fd::admin::parts
