@@ -69,6 +69,7 @@ KeyResult TypingEngine::keyPress(QChar key) {
     if (selection_.germanKeyboard()) {
       key = germanKeystroke(key);
     }
+    result.judged = key;
     judge(key, line.at(position_ - 1), result);
     if (oneField_) {
       result.caret = position_ - 1;
@@ -96,7 +97,9 @@ KeyResult TypingEngine::abandon() {
   restore(lastTyped_);
   selection_.setGermanKeyboard(false);
   listener_.exerciseAbandoned(selection_.family());
-  return KeyResult{true, std::nullopt, std::nullopt};
+  KeyResult result;
+  result.swallowed = true;
+  return result;
 }
 
 void TypingEngine::atLineEnd(QChar key, const QString& line) {

@@ -25,6 +25,9 @@ struct KeyResult {
   std::optional<QString> fieldText;
   // One-field mode: where the caret goes (characters before it).
   std::optional<int> caret;
+  // What the field takes when it does take the keystroke: the key as judged, so on the German
+  // keyboard the German letter rather than the Danish key pressed.
+  QChar judged;
 };
 
 class TypingEngine {

@@ -37,13 +37,16 @@ TypingField::TypingField(QWidget* parent) : QLineEdit(parent) {
   setDragEnabled(false);
 }
 
-bool TypingField::handle(QChar key) {
+std::optional<QChar> TypingField::handle(QChar key) {
   if (!judge) {
-    return true;
+    return key;
   }
   const KeyResult result = judge(key);
   apply(result);
-  return !result.swallowed && !result.fieldText && !oneField_;
+  if (result.swallowed || result.fieldText || oneField_) {
+    return std::nullopt;
+  }
+  return result.judged;
 }
 
 void TypingField::apply(const KeyResult& result) {
@@ -57,8 +60,13 @@ void TypingField::apply(const KeyResult& result) {
 
 void TypingField::keyPressEvent(QKeyEvent* event) {
   if (const std::optional<QChar> key = keystrokeOf(event)) {
-    if (handle(*key) && *key != kEnterKey && *key != kEscKey) {
-      QLineEdit::keyPressEvent(event);
+    const std::optional<QChar> taken = handle(*key);
+    if (taken && *key != kEnterKey && *key != kEscKey) {
+      if (*taken == *key) {
+        QLineEdit::keyPressEvent(event);
+      } else {
+        insert(QString(*taken));
+      }
     }
     event->accept();
     return;
@@ -80,8 +88,8 @@ void TypingField::inputMethodEvent(QInputMethodEvent* event) {
   }
   QString taken;
   for (QChar c : commit) {
-    if (handle(c)) {
-      taken.append(c);
+    if (const std::optional<QChar> shown = handle(c)) {
+      taken.append(*shown);
     }
   }
   QInputMethodEvent rest(event->preeditString(), event->attributes());

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include <functional>
+#include <optional>
 
 #include "tutor/exercises/TypingEngine.h"
 
@@ -30,8 +31,9 @@ class TypingField : public QLineEdit {
   void focusInEvent(QFocusEvent* event) override;
 
  private:
-  // Returns whether the field may take the character itself.
-  bool handle(QChar key);
+  // The character the field takes for the keystroke (the key as judged, which on the German
+  // keyboard is not the key pressed), or nothing when the field must stay as it is.
+  std::optional<QChar> handle(QChar key);
   void apply(const KeyResult& result);
 
   bool oneField_ = false;
