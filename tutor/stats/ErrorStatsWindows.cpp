@@ -30,12 +30,10 @@ ErrorStatsWindows::ErrorStatsWindows(const PupilTables& tables, Prompter& prompt
           [this] { showGraph(GraphMode::Detalje); });
   connect(FormFejlProcent, &TFormFejlProcent::graphRequested, this,
           [this] { showGraph(GraphMode::Procent); });
-  // The details go back to the totals' OK button however they close; the percentages and the
-  // graph do so through their own OK.
+  // The details go back to the totals' OK button however they close, the percentages through
+  // their own OK; the graph in showGraph().
   connect(FormFejlDetaljer, &QDialog::finished, this, &ErrorStatsWindows::backToTotals);
-  for (QPushButton* ok : {FormFejlProcent->BitBtnOK, FormGraf->BitBtnOK}) {
-    connect(ok, &QPushButton::clicked, this, &ErrorStatsWindows::backToTotals);
-  }
+  connect(FormFejlProcent->BitBtnOK, &QPushButton::clicked, this, &ErrorStatsWindows::backToTotals);
 }
 
 ErrorStatsWindows::~ErrorStatsWindows() {
@@ -91,6 +89,20 @@ void ErrorStatsWindows::showGraph(GraphMode mode) {
   }
   FormGraf->fill(*picture);
   FormGraf->exec();
+  // However the graph was closed (a click on OK, any key on it), the keyboard must not stay on
+  // the link that opened it, where Enter opens the graph again and a letter opens no details:
+  // the totals' OK takes the focus, and so does the OK of the window the graph came from.
+  backToTotals();
+  switch (mode) {
+    case GraphMode::Sum:
+      break;
+    case GraphMode::Procent:
+      FormFejlProcent->BitBtnOK->setFocus();
+      break;
+    case GraphMode::Detalje:
+      FormFejlDetaljer->BitBtnOK->setFocus();
+      break;
+  }
 }
 
 void ErrorStatsWindows::backToTotals() {

@@ -29,8 +29,9 @@ struct PupilTables;
 // From the totals window the pupil reaches the rest: a typed letter, ",", "-" or "." and the
 // "Space" and "Enter" labels open the key details, "Vis fejlprocent" the percentages, and
 // "Vis graf..." (totals, details) or "Vis graf" (percentages) the graph in the matching mode.
-// Closing the details (OK or Esc), or the percentages or the graph with OK, puts the focus
-// back on the totals window's OK button.
+// Closing the details (OK or Esc), the percentages with OK, or the graph in any way puts the
+// focus back on the totals window's OK button; after the graph, the details or percentages it
+// was opened from have the focus on their OK button too.
 class ErrorStatsWindows : public QObject {
   Q_OBJECT
 

@@ -203,6 +203,72 @@ TEST_F(ErrorWindowsTest, EveryRoomOfTheTotalsLeadsOnAndBack) {
   EXPECT_TRUE(prompter.prompts.isEmpty());
 }
 
+// The pupil who works with the keyboard alone: the graph is opened with Enter on its link and
+// closed with Enter on its OK. The keyboard is then on an OK button, not on the link, so a letter
+// opens its details and Enter does not bring the graph back.
+TEST_F(ErrorWindowsTest, AfterTheGraphTheKeyboardIsOnOKAgain) {
+  TFormFejlTyperSum* totals = windows.FormFejlTyperSum;
+  TFormFejlDetaljer* details = windows.FormFejlDetaljer;
+  TFormFejlProcent* percentages = windows.FormFejlProcent;
+  TFormGraf* graph = windows.FormGraf;
+  int graphs = 0;
+  const auto graphByKeyboard = [&](QWidget* link) {
+    test::onNextModal([&](QWidget* modal) {
+      graphs += modal == graph;
+      QTest::keyClick(graph->BitBtnOK, Qt::Key_Return);
+    });
+    link->setFocus();
+    QTest::keyClick(link, Qt::Key_Return);
+  };
+  // Enter where the window's keyboard focus is, which must be its OK (anywhere else it could
+  // open a window nobody closes).
+  const auto enterOnOK = [](QDialog* window, QPushButton* ok) {
+    if (window->focusWidget() != ok) {
+      ADD_FAILURE() << "the focus of " << window->objectName().toStdString() << " is not on OK";
+      ok->click();
+      return;
+    }
+    QTest::keyClick(ok, Qt::Key_Return);
+  };
+
+  QStringList opened;
+  test::onNextModal([&](QWidget*) {
+    graphByKeyboard(totals->LbVisGraf);
+    EXPECT_EQ(totals->focusWidget(), totals->BitBtnOK);
+
+    test::onNextModal([&](QWidget* modal) {
+      opened << modal->windowTitle();
+      if (modal != details) {
+        return;
+      }
+      graphByKeyboard(details->LbVisGraf);
+      EXPECT_EQ(totals->focusWidget(), totals->BitBtnOK);
+      enterOnOK(details, details->BitBtnOK);
+    });
+    QTest::keyClick(totals->focusWidget(), 'e');
+    EXPECT_FALSE(details->isVisible());
+
+    test::onNextModal([&](QWidget* modal) {
+      opened << modal->windowTitle();
+      if (modal != percentages) {
+        return;
+      }
+      graphByKeyboard(percentages->LbVisGraf);
+      enterOnOK(percentages, percentages->BitBtnOK);
+    });
+    totals->BitBtnFejlProcent->setFocus();
+    QTest::keyClick(totals->BitBtnFejlProcent, Qt::Key_Space);
+    EXPECT_FALSE(percentages->isVisible());
+
+    enterOnOK(totals, totals->BitBtnOK);
+  });
+  windows.showTotals();
+  EXPECT_FALSE(totals->isVisible());
+  EXPECT_EQ(opened.join(u" | "_s).toStdString(),
+            "Detaljer for tasten E | Oversigt over fejlprocenter");
+  EXPECT_EQ(graphs, 3);
+}
+
 TEST_F(ErrorWindowsTest, AKeyWithoutDetailsGivesTheMessageAndNoWindow) {
   windows.showDetails(u'1');
   ASSERT_EQ(prompter.prompts.size(), 1);
