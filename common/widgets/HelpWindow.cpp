@@ -37,6 +37,9 @@ HelpWindow::HelpWindow(QString helpFolder, QWidget* parent)
 }
 
 QString HelpWindow::pageName(int topic) {
+  if (topic == kStatisticsTopic) {
+    return QStringLiteral("statistik.html");
+  }
   return QStringLiteral("%1.html").arg(topic);
 }
 

@@ -12,7 +12,8 @@ class HelpWindow : public QDialog {
   Q_OBJECT
 
  public:
-  // `helpFolder` ends with a separator and holds "index.html" and "<topic>.html".
+  // `helpFolder` ends with a separator and holds "index.html" and "<topic>.html" (the statistics
+  // topic's page excepted).
   HelpWindow(QString helpFolder, QWidget* parent = nullptr);
 
   // The page of the topic; a missing page says so in the window.
@@ -21,6 +22,10 @@ class HelpWindow : public QDialog {
 
   QString currentPage() const { return page_; }
   static QString pageName(int topic);
+
+  // The topic of the tutor's statistics windows. Their page, on the pupil's statistics, is also
+  // read from the contents and goes by its name "statistik.html" rather than by this number.
+  static constexpr int kStatisticsTopic = 300;
 
  private:
   void showPage(const QString& page);

@@ -13,6 +13,7 @@
 #include "common/top20/Top20File.h"
 #include "common/top20/Top20Lines.h"
 #include "common/top20/Top20Score.h"
+#include "common/widgets/DialogSupport.h"
 #include "tutor/results/ResultMeters.h"
 #include "tutor/results/ResultSave.h"
 
@@ -30,6 +31,7 @@ constexpr int kNameRole = Qt::UserRole + 2;
 constexpr int kRankRole = Qt::UserRole + 3;  // 0 for the heading
 constexpr int kMedalWidth = 26;
 constexpr int kVisibleLines = 21;
+constexpr int kHelpTopic = 310;
 
 // The list font is proportional, where a space is narrower than a digit: the lines keep their
 // text, but are drawn in three aligned columns.
@@ -97,6 +99,7 @@ TFormTop20::TFormTop20(QString top20Folder, QString className, std::function<voi
   setObjectName(QStringLiteral("TFormTop20"));
   setWindowTitle(top20WindowCaption(className));
   setToolTip(QStringLiteral("Her ses en liste over brugere med flest points i øvelserne"));
+  setHelpContext(this, kHelpTopic);
   useResultDialogLook(this, fallbackFont);
 
   GrBoxTop20 = new QGroupBox(QStringLiteral(" HITLISTE "), this);

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/widgets/DialogSupport.h"
+#include "common/widgets/HelpWindow.h"
 #include "tutor/stats/ErrorStatsWindowsLook.h"
 #include "tutor/stats/KeyClassGrid.h"
 
@@ -13,6 +15,7 @@ namespace fd {
 
 TFormFejlDetaljer::TFormFejlDetaljer(bool fallbackFont, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FormFejlDetaljer"));
+  setHelpContext(this, HelpWindow::kStatisticsTopic);
   setModal(true);
   setFont(errorstats::windowFont(fallbackFont));
   errorstats::setHint(this, QStringLiteral("Dine fejl for denne tast..."));

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/widgets/DialogSupport.h"
+#include "common/widgets/HelpWindow.h"
 #include "tutor/stats/ErrorStatsWindowsLook.h"
 #include "tutor/stats/KeyClassGrid.h"
 
@@ -13,6 +15,7 @@ namespace fd {
 
 TFormFejlOversigt::TFormFejlOversigt(bool fallbackFont, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FormFejlOversigt"));
+  setHelpContext(this, HelpWindow::kStatisticsTopic);
   setWindowTitle(QStringLiteral("Oversigt over fejl i denne øvelse..."));
   // Opened from a result dialog, which stays on top of the main window.
   setWindowFlag(Qt::WindowStaysOnTopHint);

@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "common/widgets/DialogSupport.h"
+#include "common/widgets/HelpWindow.h"
 #include "tutor/stats/ErrorStatsWindowsLook.h"
 #include "tutor/stats/KeyClassGrid.h"
 
@@ -15,6 +17,7 @@ namespace fd {
 
 TFormFejlProcent::TFormFejlProcent(bool fallbackFont, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FormFejlProcent"));
+  setHelpContext(this, HelpWindow::kStatisticsTopic);
   setWindowTitle(QStringLiteral("Oversigt over fejlprocenter"));
   setModal(true);
   setFont(errorstats::windowFont(fallbackFont));

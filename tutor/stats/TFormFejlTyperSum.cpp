@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/widgets/DialogSupport.h"
+#include "common/widgets/HelpWindow.h"
 #include "tutor/stats/ErrorGrids.h"
 #include "tutor/stats/ErrorStatsWindowsLook.h"
 #include "tutor/stats/KeyClassGrid.h"
@@ -17,6 +19,7 @@ namespace fd {
 
 TFormFejlTyperSum::TFormFejlTyperSum(bool fallbackFont, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FormFejlTyperSum"));
+  setHelpContext(this, HelpWindow::kStatisticsTopic);
   setWindowTitle(QStringLiteral("Oversigt over antal fejl i alle øvelser"));
   setModal(true);
   setFont(errorstats::windowFont(fallbackFont));

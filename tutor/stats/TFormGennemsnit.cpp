@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "common/widgets/DialogSupport.h"
+#include "common/widgets/HelpWindow.h"
 #include "tutor/stats/StatGrid.h"
 #include "tutor/stats/StoredResults.h"
 
@@ -20,6 +22,7 @@ TFormGennemsnit::TFormGennemsnit(const PupilTables& tables, const Thresholds& th
                                  bool fallbackFont, QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("TFormGennemsnit"));
+  setHelpContext(this, HelpWindow::kStatisticsTopic);
   setWindowTitle(QStringLiteral("Gennemsnit i alle øvelser..."));
   setToolTip(QStringLiteral("Dit gennemsnit på de forskellige faneblade"));
 

@@ -5,6 +5,8 @@
 #include <QPushButton>
 
 #include "common/widgets/BarDisplay.h"
+#include "common/widgets/DialogSupport.h"
+#include "common/widgets/HelpWindow.h"
 #include "tutor/stats/ErrorGraph.h"
 #include "tutor/stats/ErrorStatsWindowsLook.h"
 
@@ -27,6 +29,7 @@ const char16_t* const kTurnedCaptions[] = {u"space", u"enter", u"shift", u"andet
 
 TFormGraf::TFormGraf(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FormGraf"));
+  setHelpContext(this, HelpWindow::kStatisticsTopic);
   setModal(true);
   setFont(errorstats::windowFont(false));
   errorstats::setHint(this, QStringLiteral("Dine fejl i alle øvelserne"));

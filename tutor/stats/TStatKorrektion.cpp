@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "common/print/ResultPages.h"
+#include "common/widgets/DialogSupport.h"
+#include "common/widgets/HelpWindow.h"
 #include "common/widgets/PrintCommands.h"
 #include "tutor/stats/StatGrid.h"
 #include "tutor/stats/StoredResults.h"
@@ -26,6 +28,7 @@ TStatKorrektion::TStatKorrektion(const PupilTables& tables, const Thresholds& th
                                  bool fallbackFont, QWidget* parent)
     : QDialog(parent), pupilName_(std::move(pupilName)), prompter_(prompter), printing_(printing) {
   setObjectName(QStringLiteral("TStatKorrektion"));
+  setHelpContext(this, HelpWindow::kStatisticsTopic);
   setWindowTitle(QStringLiteral("Statitik for korrektionsøvelser"));
   setAttribute(Qt::WA_DeleteOnClose);
 
