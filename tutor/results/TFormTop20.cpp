@@ -31,7 +31,34 @@ constexpr int kNameRole = Qt::UserRole + 2;
 constexpr int kRankRole = Qt::UserRole + 3;  // 0 for the heading
 constexpr int kMedalWidth = 26;
 constexpr int kVisibleLines = 21;
+// Space above and below the text of a line: the heading and a full list of 20 fit without
+// scrolling, and the whole window with its title bar fits a 1024 x 768 screen.
+constexpr int kLinePadding = 6;
 constexpr int kHelpTopic = 310;
+// A name has at most 20 characters (sign-in); its column has room for 20 wide capitals in bold.
+constexpr int kNameLength = 20;
+
+// Columns measured in the bold font, so bold and plain rows line up.
+struct Columns {
+  int place;
+  int points;
+  int gap;
+  int nameLeft() const { return kMedalWidth + place + gap + points + 2 * gap; }
+};
+
+Columns columnsFor(QFont font) {
+  font.setBold(true);
+  const QFontMetrics fm(font);
+  return {fm.horizontalAdvance(QStringLiteral("20. ")) + 4,
+          fm.horizontalAdvance(QStringLiteral("123.456")) + 4,
+          fm.horizontalAdvance(QStringLiteral("  "))};
+}
+
+// The heading and the first three places are bold.
+QFont lineFont(QFont font, int rank) {
+  font.setBold(rank <= 3);
+  return font;
+}
 
 // The list font is proportional, where a space is narrower than a digit: the lines keep their
 // text, but are drawn in three aligned columns.
@@ -39,9 +66,15 @@ class ColumnDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
 
+  // The width a line needs to be drawn whole.
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
-    size.setHeight(option.fontMetrics.height() + 10);
+    size.setHeight(option.fontMetrics.height() + kLinePadding);
+    if (index.data(kPlaceRole).isValid()) {
+      const QFontMetrics name(lineFont(option.font, index.data(kRankRole).toInt()));
+      size.setWidth(columnsFor(option.font).nameLeft() +
+                    name.horizontalAdvance(index.data(kNameRole).toString()) + 2);
+    }
     return size;
   }
 
@@ -69,19 +102,14 @@ class ColumnDelegate : public QStyledItemDelegate {
       p->drawEllipse(QRectF(r.left() + 5, r.center().y() - d / 2.0, d, d));
     }
 
-    QFont font = option.font;
-    font.setBold(true);
-    // Columns measured in the bold font, so bold and plain rows line up.
-    const QFontMetrics fm(font);
-    font.setBold(rank <= 3);
+    const QFont font = lineFont(option.font, rank);
     p->setFont(font);
     p->setPen(rank == 0 ? Qt::white : Qt::black);
-    const int placeWidth = fm.horizontalAdvance(QStringLiteral("20. ")) + 4;
-    const int pointsWidth = fm.horizontalAdvance(QStringLiteral("123.456")) + 4;
-    const int gap = fm.horizontalAdvance(QStringLiteral("  "));
-    QRect place(r.left() + kMedalWidth, r.top(), placeWidth, r.height());
-    QRect points(place.right() + gap, r.top(), pointsWidth, r.height());
-    QRect name(points.right() + 2 * gap, r.top(), r.right() - points.right() - 2 * gap, r.height());
+    const Columns columns = columnsFor(option.font);
+    const QRect place(r.left() + kMedalWidth, r.top(), columns.place, r.height());
+    const QRect points(place.right() + 1 + columns.gap, r.top(), columns.points, r.height());
+    const QRect name(r.left() + columns.nameLeft(), r.top(), r.width() - columns.nameLeft(),
+                     r.height());
     p->drawText(place, Qt::AlignRight | Qt::AlignVCenter, index.data(kPlaceRole).toString());
     p->drawText(points, Qt::AlignRight | Qt::AlignVCenter, index.data(kPointsRole).toString());
     p->drawText(name, Qt::AlignLeft | Qt::AlignVCenter,
@@ -119,8 +147,10 @@ TFormTop20::TFormTop20(QString top20Folder, QString className, std::function<voi
                               : QStringLiteral("Microsoft Sans Serif"));
   listFont.setPointSize(13);
   ListBoxTop20->setFont(listFont);
-  const int rowHeight = QFontMetrics(listFont).height() + 10;
-  ListBoxTop20->setMinimumSize(420, kVisibleLines * rowHeight + 6);
+  const int rowHeight = QFontMetrics(listFont).height() + kLinePadding;
+  const int nameRoom = QFontMetrics(lineFont(listFont, 1)).horizontalAdvance(u'M') * kNameLength;
+  ListBoxTop20->setMinimumSize(columnsFor(listFont).nameLeft() + nameRoom + 8,
+                               kVisibleLines * rowHeight + 6);
 
   BtOK = new QPushButton(QStringLiteral("&Ok"), this);
   BtOK->setObjectName(QStringLiteral("BtOK"));

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -257,6 +260,46 @@ TEST_F(Top20WindowTest, SavesBeforeShowingAndListsTheEntries) {
   EXPECT_EQ(shown[10], u"10.     200  ELEV9"_s);
   EXPECT_EQ(shown[11], u"11.     100  ELEV10"_s);
   EXPECT_EQ(form.ListBoxTop20->focusPolicy(), Qt::NoFocus);
+}
+
+// The program is made for a 1024 x 768 screen: the window with its title bar fits on it, and a
+// full list of long names shows the heading, all 20 lines and the OK button without scrolling.
+TEST_F(Top20WindowTest, AFullListFitsTheScreenTheProgramIsMadeFor) {
+  constexpr int kScreenHeight = 768;
+  constexpr int kTitleBar = 40;  // a title bar and frame of a generous desktop theme
+  list.entries.clear();
+  for (int k = 1; k <= 20; ++k) {
+    list.entries << Top20Record{k, u"CHRISTIAN WESTERGÅRD"_s, u"7A"_s, {}, 123456 - k};
+  }
+  ASSERT_TRUE(writeFileAtomically(path(), encodeTop20List(list)));
+  TFormTop20 form(folder, u"7A"_s, {});
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  QTest::qWait(20);  // the list is read again once the window runs
+
+  EXPECT_LE(form.height() + kTitleBar, kScreenHeight) << form.height();
+  EXPECT_LE(form.width(), 1024);
+  EXPECT_TRUE(form.rect().contains(form.GrBoxTop20->geometry()));
+  EXPECT_TRUE(form.rect().contains(form.BtOK->geometry()));
+  QListWidget* box = form.ListBoxTop20;
+  ASSERT_EQ(box->count(), 21);
+  EXPECT_FALSE(box->verticalScrollBar()->isVisible());
+  QStyleOptionViewItem option;
+  option.initFrom(box);
+  option.font = box->font();
+  for (int i = 0; i < box->count(); ++i) {
+    const QModelIndex line = box->model()->index(i, 0);
+    EXPECT_TRUE(box->viewport()->rect().contains(box->visualRect(line))) << "line " << i;
+    // The whole line is drawn, the first three (bold) names not shortened with "...".
+    EXPECT_LE(box->itemDelegate()->sizeHint(option, line).width(), box->viewport()->width())
+        << "line " << i;
+  }
+
+  const QString pictures = qEnvironmentVariable("FINGERDANS_SCREENSHOT_DIR");
+  if (!pictures.isEmpty()) {
+    EXPECT_TRUE(form.grab().save(pictures + u"/top20.png"_s));
+  }
+  form.close();
 }
 
 TEST_F(Top20WindowTest, ASaveThatEndsTheProgramClosesTheWindowFirst) {
