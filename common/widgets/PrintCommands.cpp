@@ -2,8 +2,6 @@
 
 #include <QPrinter>
 
-#include <functional>
-
 #include "common/widgets/PrintRenderer.h"
 
 namespace fd {
@@ -16,25 +14,24 @@ void noPrinter(Prompter& prompter) {
                    PromptIcon::Critical);
 }
 
-void printingFailed(Prompter& prompter) {
-  prompter.message(QStringLiteral("Udskriften kunne ikke sendes til printeren."), kErrorCaption,
-                   PromptIcon::Critical);
+// The print dialog's "print to file" (PDF) needs no printer: a machine without one can still
+// keep the pages.
+bool printsToFile(const QPrinter& printer) {
+  return !printer.outputFileName().isEmpty();
 }
 
-bool saveAsPdf(const QString& title, PrintService& service, Prompter& prompter, QWidget* parent,
-               const std::function<bool(const QString&)>& write) {
-  const std::optional<QString> path = service.askPdfFile(pdfFileName(title), parent);
-  if (!path) {
-    return false;
+void cannotWrite(Prompter& prompter, const QString& path) {
+  prompter.message(QStringLiteral("Filen ") + path + QStringLiteral(" kunne ikke skrives."),
+                   kErrorCaption, PromptIcon::Critical);
+}
+
+void printingFailed(Prompter& prompter, const QPrinter& printer) {
+  if (printsToFile(printer)) {
+    cannotWrite(prompter, printer.outputFileName());
+    return;
   }
-  if (!write(*path)) {
-    prompter.message(QStringLiteral("Filen ") + *path + QStringLiteral(" kunne ikke skrives."),
-                     kErrorCaption, PromptIcon::Critical);
-    return false;
-  }
-  prompter.message(QStringLiteral("Gemt i filen ") + *path, QString::fromLatin1(kProgramTitle),
-                   PromptIcon::Information);
-  return true;
+  prompter.message(QStringLiteral("Udskriften kunne ikke sendes til printeren."), kErrorCaption,
+                   PromptIcon::Critical);
 }
 
 }  // namespace
@@ -45,9 +42,10 @@ PrintOutcome printJobs(const QList<PrintStream>& jobs, PrintService& service, Pr
   if (!service.askPrintSetup(printer, parent)) {
     return PrintOutcome::Cancelled;
   }
+  const bool toFile = printsToFile(printer);
   QList<PrintStream> printable;
   for (const PrintStream& job : jobs) {
-    if (service.hasPrinter()) {
+    if (toFile || service.hasPrinter()) {
       printable.append(job);
     } else {
       noPrinter(prompter);
@@ -57,7 +55,7 @@ PrintOutcome printJobs(const QList<PrintStream>& jobs, PrintService& service, Pr
     return PrintOutcome::NoPrinter;
   }
   if (!renderJobs(printable, printer)) {
-    printingFailed(prompter);
+    printingFailed(prompter, printer);
     return PrintOutcome::Failed;
   }
   return PrintOutcome::Printed;
@@ -69,8 +67,12 @@ PrintOutcome printImage(const QImage& image, PrintService& service, Prompter& pr
   if (!service.askPrintSetup(printer, parent)) {
     return PrintOutcome::Cancelled;
   }
+  if (!printsToFile(printer) && !service.hasPrinter()) {
+    noPrinter(prompter);
+    return PrintOutcome::NoPrinter;
+  }
   if (!renderImage(image, printer)) {
-    printingFailed(prompter);
+    printingFailed(prompter, printer);
     return PrintOutcome::Failed;
   }
   return PrintOutcome::Printed;
@@ -78,14 +80,17 @@ PrintOutcome printImage(const QImage& image, PrintService& service, Prompter& pr
 
 bool saveJobsAsPdf(const QList<PrintStream>& jobs, const QString& title, PrintService& service,
                    Prompter& prompter, QWidget* parent) {
-  return saveAsPdf(title, service, prompter, parent,
-                   [&jobs](const QString& path) { return renderToPdf(jobs, path); });
-}
-
-bool saveImageAsPdf(const QImage& image, const QString& title, PrintService& service,
-                    Prompter& prompter, QWidget* parent) {
-  return saveAsPdf(title, service, prompter, parent,
-                   [&image](const QString& path) { return renderImageToPdf(image, path); });
+  const std::optional<QString> path = service.askPdfFile(pdfFileName(title), parent);
+  if (!path) {
+    return false;
+  }
+  if (!renderToPdf(jobs, *path)) {
+    cannotWrite(prompter, *path);
+    return false;
+  }
+  prompter.message(QStringLiteral("Gemt i filen ") + *path, QString::fromLatin1(kProgramTitle),
+                   PromptIcon::Information);
+  return true;
 }
 
 }  // namespace fd

@@ -150,13 +150,6 @@ bool renderImage(const QImage& image, QPagedPaintDevice& device) {
   return painter.end();
 }
 
-bool renderImageToPdf(const QImage& image, const QString& pdfPath) {
-  QPdfWriter writer(pdfPath);
-  writer.setCreator(QStringLiteral("Fingerdans"));
-  writer.setPageSize(QPageSize(QPageSize::A4));
-  return renderImage(image, writer);
-}
-
 bool renderToPdf(const PrintStream& stream, const QString& pdfPath) {
   return renderToPdf(QList<PrintStream>{stream}, pdfPath);
 }

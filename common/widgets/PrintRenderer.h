@@ -33,6 +33,5 @@ bool renderToPdf(const QList<PrintStream>& jobs, const QString& pdfPath);
 // A window's picture on one page, scaled to the page's width (or height, whichever is reached
 // first) with its proportions kept, at the top left of the printable area.
 bool renderImage(const QImage& image, QPagedPaintDevice& device);
-bool renderImageToPdf(const QImage& image, const QString& pdfPath);
 
 }  // namespace fd

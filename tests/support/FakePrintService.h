@@ -1,5 +1,5 @@
 // Test stand-in for the printers and the print and file dialogs: the print dialog "prints to
-// file" into a PDF the test reads back; pdftotext gives a page's text.
+// file" into a PDF the test reads back, or picks a printer; pdftotext gives a page's text.
 #pragma once
 
 #include <QPrinter>
@@ -17,6 +17,7 @@ class FakePrintService : public PrintService {
   bool printerInstalled = true;
   bool confirmDialog = true;
   QString printToFile;               // where a confirmed print dialog sends the pages
+  bool printerChosen = false;        // the confirmed dialog's output is a printer, not the file
   std::optional<QString> pdfAnswer;  // the file dialog's answer
   int printDialogs = 0;
   QString pdfSuggestion;
@@ -25,7 +26,7 @@ class FakePrintService : public PrintService {
 
   bool askPrintSetup(QPrinter& printer, QWidget*) override {
     ++printDialogs;
-    if (confirmDialog) {
+    if (confirmDialog && !printerChosen) {
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(printToFile);
     }

@@ -153,20 +153,38 @@ QImage TStatKorrektion::printPicture() {
   return picture;
 }
 
-void TStatKorrektion::BitBtnUdskrivClick() {
-  if (!printing_.hasPrinter()) {
-    prompter_.message(QString::fromUtf16(kNoPrinterText), QString::fromUtf16(kNoPrinterCaption),
-                      PromptIcon::Critical);
-    close();
-    return;
+PrintStream TStatKorrektion::printText() const {
+  PrintStream out;
+  out.font(QStringLiteral("Times New Roman")).size(20).bold(true).text(LbTastoLogo->text());
+  out.endLine().endLine();
+  out.size(12).bold(false).text(QStringLiteral("Navn: ") + pupilName_).endLine();
+  out.text(QStringLiteral("Dato: ") + tutorDateText(now_())).endLine().endLine();
+  out.size(14).bold(true).text(GbStatKorrektion->title()).endLine().endLine();
+  // A monospaced font keeps the columns under each other whatever the widths of the key names:
+  // names to the left of their column, figures to the right.
+  out.font(QStringLiteral("Courier New")).size(10);
+  const auto cell = [this](int row, int column) { return StringGrid1->item(row, column)->text(); };
+  for (int row = 0; row < kRows; ++row) {
+    QString line;
+    for (int half = 0; half < 2; ++half) {
+      const int column = half * 3;
+      line += (half == 0 ? QString() : QString(6, u' ')) + cell(row, column).leftJustified(8) +
+              cell(row, column + 1).rightJustified(9) + cell(row, column + 2).rightJustified(8);
+    }
+    out.bold(row == 0).text(line).endLine();
   }
+  return out;
+}
+
+void TStatKorrektion::BitBtnUdskrivClick() {
   printImage(printPicture(), printing_, prompter_, this);
   close();
 }
 
 void TStatKorrektion::BitBtnGemPdfClick() {
-  saveImageAsPdf(printPicture(), QStringLiteral("Korrektionsøvelser ") + pupilName_, printing_,
-                 prompter_, this);
+  saveJobsAsPdf({printText()}, QStringLiteral("Korrektionsøvelser ") + pupilName_, printing_,
+                prompter_, this);
+  close();
 }
 
 void TStatKorrektion::BitBtnAfbrydClick() {

@@ -1,5 +1,5 @@
 // TStatKorrektion: the stored result of each of the 34 drill keys, coloured against the pupil's
-// thresholds; it can print its own picture or save it as a PDF file.
+// thresholds; it prints its own picture, or saves its grid as text in a PDF file.
 #pragma once
 
 #include <QDateTime>
@@ -12,6 +12,7 @@
 
 #include <functional>
 
+#include "common/print/PrintStream.h"
 #include "common/prompts/Prompter.h"
 #include "common/pupil/PupilFiles.h"
 #include "common/widgets/PrintService.h"
@@ -59,6 +60,9 @@ class TStatKorrektion : public QDialog {
 
  private:
   void fill(const PupilTables& tables, const Thresholds& thresholds);
+  // "Gem som PDF...": the product label, name, date and the grid's rows as text, so the file can
+  // be searched and copied from.
+  PrintStream printText() const;
 
   QString pupilName_;
   Prompter& prompter_;

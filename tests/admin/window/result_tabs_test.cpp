@@ -251,6 +251,7 @@ TEST(ResultsTab, PrintingOnePupilAndTheWholeClass) {
 
   // Without a printer the pupil's pages are not printed and the user is told.
   school.printing.printerInstalled = false;
+  school.printing.printerChosen = true;
   school.prompter.prompts.clear();
   w->zIconColBtnUdskriv->click();
   EXPECT_TRUE(school.prompter.texts().contains(QStringLiteral("Ingen printer tilsluttet")));

@@ -139,12 +139,26 @@ TEST_F(StatisticsCommandsTest, CancelledDialogOrNoPrinterPrintsNothing) {
 
   printing.confirmDialog = true;
   printing.printerInstalled = false;
+  printing.printerChosen = true;
   window->zIconColBtnUdskriv->click();
   // Each page job looks for the printer on its own.
   EXPECT_EQ(prompter.texts(),
             QStringList({"Ingen printer tilsluttet", "Ingen printer tilsluttet"}));
   EXPECT_EQ(prompter.prompts[0].caption, "Fejl");
   EXPECT_FALSE(QFileInfo::exists(printing.printToFile));
+}
+
+// The print dialog's "print to file" works on a machine with no printer at all.
+TEST_F(StatisticsCommandsTest, WithoutAPrinterTheDialogsFileGetsBothPages) {
+  signIn();
+  printing.printerInstalled = false;
+  printing.printToFile = dir.filePath("udskrift.pdf");
+  window->zIconColBtnUdskriv->click();
+  EXPECT_EQ(printing.printDialogs, 1);
+  EXPECT_TRUE(prompter.prompts.isEmpty()) << prompter.texts().join(u'|').toStdString();
+  EXPECT_TRUE(
+      test::pdfText(printing.printToFile, 1).simplified().contains("Resultater for: Anna Bo 7A"));
+  EXPECT_TRUE(test::pdfText(printing.printToFile, 2).contains("Byens verden"));
 }
 
 TEST_F(StatisticsCommandsTest, SavesThePagesAsPdfWithoutAPrinter) {

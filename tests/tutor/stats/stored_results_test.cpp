@@ -170,16 +170,28 @@ TEST_F(DrillStatisticsTest, CellsColoursAndEsc) {
   EXPECT_TRUE(window.isNull());
 }
 
-TEST_F(DrillStatisticsTest, PrintingWithoutAPrinterSaysSoAndCloses) {
+// With no printer installed, a printer chosen in the print dialog gets the message; the dialog's
+// "print to file" still writes the picture. The window closes either way.
+TEST_F(DrillStatisticsTest, PrintingWithoutAPrinter) {
   printing.printerInstalled = false;
-  QPointer<TStatKorrektion> window = open();
-  window->BitBtnUdskriv->click();
-  ASSERT_EQ(prompter.prompts.size(), 1);
-  EXPECT_EQ(prompter.prompts[0].text, "Ingen printer tilsluttet");
-  EXPECT_EQ(prompter.prompts[0].caption, "Fejl");
-  EXPECT_EQ(printing.printDialogs, 0);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(window.isNull());
+  printing.printToFile = dir.filePath("korrektion.pdf");
+  for (const bool printerChosen : {true, false}) {
+    printing.printerChosen = printerChosen;
+    prompter.prompts.clear();
+    QPointer<TStatKorrektion> window = open();
+    window->BitBtnUdskriv->click();
+    if (printerChosen) {
+      ASSERT_EQ(prompter.prompts.size(), 1);
+      EXPECT_EQ(prompter.prompts[0].text, "Ingen printer tilsluttet");
+      EXPECT_EQ(prompter.prompts[0].caption, "Fejl");
+      EXPECT_FALSE(QFileInfo::exists(printing.printToFile));
+    } else {
+      EXPECT_TRUE(prompter.prompts.isEmpty()) << prompter.texts().join(u'|').toStdString();
+      EXPECT_GT(QFileInfo(printing.printToFile).size(), 1000);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull()) << printerChosen;
+  }
 }
 
 TEST_F(DrillStatisticsTest, PrintedPictureCarriesNameAndDateAndTheButtonsComeBack) {
@@ -200,16 +212,36 @@ TEST_F(DrillStatisticsTest, PrintedPictureCarriesNameAndDateAndTheButtonsComeBac
   EXPECT_TRUE(window.isNull());
 }
 
-TEST_F(DrillStatisticsTest, SavedAsPdfWhereTheUserChose) {
+// "Gem som PDF..." writes the grid as text a PDF reader can search, then leaves the window.
+TEST_F(DrillStatisticsTest, SavedAsPdfTextWhereTheUserChose) {
+  setResult(tables.resultsA, 80 + 1, "50", 2.5);     // A
+  setResult(tables.resultsA, 80 + 31, "120", 12.0);  // Punktum
+  printing.printerInstalled = false;
   printing.pdfAnswer = dir.filePath("valgt.pdf");
-  TStatKorrektion* window = open();
+  QPointer<TStatKorrektion> window = open();
   window->BitBtnGemPdf->click();
   EXPECT_EQ(printing.pdfSuggestion, "Korrektionsøvelser Anna Bo.pdf");
-  EXPECT_GT(QFileInfo(*printing.pdfAnswer).size(), 1000);
   ASSERT_EQ(prompter.prompts.size(), 1);
   EXPECT_EQ(prompter.prompts[0].text, "Gemt i filen " + *printing.pdfAnswer);
-  EXPECT_TRUE(window->isVisible());
-  delete window;
+
+  const QStringList lines = test::pdfText(*printing.pdfAnswer).split(u'\n');
+  const auto line = [&lines](const QString& start) {
+    for (const QString& l : lines) {
+      if (l.simplified().startsWith(start)) {
+        return l.simplified();
+      }
+    }
+    return QString();
+  };
+  EXPECT_EQ(line("Fingerdans"), "Fingerdans");
+  EXPECT_EQ(line("Navn:"), "Navn: Anna Bo");
+  EXPECT_EQ(line("Dato:"), "Dato: 12.12.2026");
+  EXPECT_EQ(line("Tast"), "Tast Hastighed Fejl% Tast Hastighed Fejl%");
+  EXPECT_EQ(line("A "), "A 50 2,50 R - -");
+  EXPECT_EQ(line("N "), "N - - Punktum 120 12,00");
+  EXPECT_EQ(line("Q "), "Q - - Tal - -");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window.isNull());
 }
 
 }  // namespace
