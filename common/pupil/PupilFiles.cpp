@@ -99,16 +99,25 @@ bool PupilFiles::pupilExists() const {
 }
 
 bool createPupilFiles(const PupilFiles& files, const QByteArray& settings, QString* failedPath) {
+  return createPupilFiles(
+      files, [&settings] { return settings; }, failedPath);
+}
+
+bool createPupilFiles(const PupilFiles& files, const std::function<QByteArray()>& settings,
+                      QString* failedPath) {
   const QByteArray results = encodeResultTable(ResultTable::empty());
-  const std::pair<PupilFile, QByteArray> contents[] = {
+  const std::pair<PupilFile, QByteArray> records[] = {
       {PupilFile::ResultsA, results},
       {PupilFile::ResultsB, results},
       {PupilFile::Exam, results},
       {PupilFile::KeyTally, encodeKeyTally(KeyTally{})},
       {PupilFile::Confusion, encodeConfusionCounts(ConfusionCounts{})},
-      {PupilFile::Settings, settings},
   };
-  return writeEach(files, contents, failedPath);
+  if (!writeEach(files, records, failedPath)) {
+    return false;
+  }
+  const std::pair<PupilFile, QByteArray> settingsFile[] = {{PupilFile::Settings, settings()}};
+  return writeEach(files, settingsFile, failedPath);
 }
 
 PupilTables openPupilTables(const PupilFiles& files, bool existedBefore, Prompter& prompter,

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 #include "common/pupil/PupilTables.h"
 
 namespace fd {
@@ -50,6 +52,11 @@ struct PupilTables {
 // The five record files of a new pupil and the settings file with the given bytes.
 // Stops at the first file that cannot be written and returns false with its name.
 bool createPupilFiles(const PupilFiles& files, const QByteArray& settings,
+                      QString* failedPath = nullptr);
+// The same with the settings made only once the five record files exist: making them may ask the
+// pupil a question, and a program ended at that question leaves a pupil who exists, with results
+// files to sign in to (the missing settings file is written at the next sign-in).
+bool createPupilFiles(const PupilFiles& files, const std::function<QByteArray()>& settings,
                       QString* failedPath = nullptr);
 
 // Opening at sign-in. A pupil who existed before gets missing "&" and "@" files recreated

@@ -160,9 +160,12 @@ SignInResult SignInFlow::run(const QString& className, const QString& name) {
       prompter_.message(QString::fromLatin1(kFolderNotCreated), kErrorCaption, PromptIcon::Warning);
       return {SignInResult::Outcome::NotOpened, false, std::nullopt};
     }
-    screenAnswer = interaction_.screenAnswer();
     QString failed;
-    if (!createPupilFiles(files, formatDefaultSettings(password, screenAnswer), &failed)) {
+    const auto settings = [&] {
+      screenAnswer = interaction_.screenAnswer();
+      return formatDefaultSettings(password, screenAnswer);
+    };
+    if (!createPupilFiles(files, settings, &failed)) {
       prompter_.message(QStringLiteral("Filen %1 kunne ikke oprettes").arg(failed), kErrorCaption,
                         PromptIcon::Warning);
       return {SignInResult::Outcome::NotOpened, false, std::nullopt};

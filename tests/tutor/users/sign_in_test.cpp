@@ -153,6 +153,35 @@ TEST_F(SignInTest, ClassFolderThatCannotBeMadeStopsTheSignIn) {
   EXPECT_TRUE(session.okPressed());
 }
 
+// The resolution question comes once the new pupil's result files exist: a program ended while it
+// is open leaves a pupil who signs in next time (and then chooses a password and settings).
+TEST_F(SignInTest, NewPupilsResultFilesExistBeforeTheResolutionQuestion) {
+  prompter.answers = test::queueOf<PromptButton>({PromptButton::Yes, PromptButton::Yes});
+  interaction.newPasswords = test::queueOf<QString>({QStringLiteral("Hemmelig")});
+  const PupilFiles files(school.stat + QStringLiteral("7A/"), QStringLiteral("Anna"),
+                         QStringLiteral("7A"));
+  QList<PupilFile> presentAtQuestion;
+  interaction.atScreenQuestion = [&] {
+    for (const PupilFile file : {PupilFile::ResultsA, PupilFile::ResultsB, PupilFile::Exam,
+                                 PupilFile::KeyTally, PupilFile::Confusion, PupilFile::Settings}) {
+      if (files.exists(file)) {
+        presentAtQuestion << file;
+      }
+    }
+    endProgram(1);  // the machine is switched off at the question
+  };
+
+  EXPECT_THROW(flow.ok(QStringLiteral("7a"), QStringLiteral("Anna")), ProgramEnd);
+
+  EXPECT_EQ(presentAtQuestion,
+            QList<PupilFile>({PupilFile::ResultsA, PupilFile::ResultsB, PupilFile::Exam,
+                              PupilFile::KeyTally, PupilFile::Confusion}));
+  EXPECT_TRUE(files.pupilExists());
+  EXPECT_EQ(readWholeFile(files.path(PupilFile::ResultsA)).value_or(QByteArray()).size(), 2904);
+  EXPECT_EQ(readWholeFile(files.path(PupilFile::Confusion)).value_or(QByteArray()).size(), 5480);
+  EXPECT_FALSE(files.exists(PupilFile::Settings));
+}
+
 class SignInWithoutPupilCreation : public SignInTest {
  protected:
   SignInWithoutPupilCreation() : SignInTest(false) {}

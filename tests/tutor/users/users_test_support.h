@@ -9,6 +9,8 @@
 #include <QQueue>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include "common/config/TastoConfig.h"
 #include "common/prompts/Prompter.h"
 #include "common/top20/Top20Templates.h"
@@ -66,6 +68,7 @@ struct FakeInteraction : SignInInteraction {
   QString answer = QStringLiteral("No");
   int newPasswordCalls = 0;
   int screenQuestions = 0;
+  std::function<void()> atScreenQuestion;  // runs while the resolution question is open
 
   QString newPassword(const QString&, const QString&) override {
     ++newPasswordCalls;
@@ -80,6 +83,9 @@ struct FakeInteraction : SignInInteraction {
   }
   QString screenAnswer() override {
     ++screenQuestions;
+    if (atScreenQuestion) {
+      atScreenQuestion();
+    }
     return answer;
   }
 };
