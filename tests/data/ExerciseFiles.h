@@ -72,6 +72,9 @@ inline constexpr int kGermanRowB = 7;
 
 inline const QString kDrillFile = QStringLiteral("Korrekt.Txt");
 inline const QString kWordFile = QStringLiteral("Tumle.txt");
+// The read-me files the programs send the reader to: Setup's help and the game's start message.
+inline const QStringList kReadMeFiles = {QStringLiteral("Readme.txt"),
+                                         QStringLiteral("ReadTumle.txt")};
 
 // The drills in key order: the heading of drill b reads "Korrektion <b>: <name>".
 inline QStringList drillNames() {

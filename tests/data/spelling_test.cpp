@@ -48,6 +48,11 @@ const QSet<QString> kAllowedInHelp = {
     "MAKENAMES",  // keys of TASTO.INI
 };
 
+// The read-me files name the programs and the data files as they are spelled in the folder.
+const QSet<QString> kAllowedInReadMe = {
+    "Tasto", "OevelseA.Txt", "OevelseB.Txt", "Korrekt.Txt", "Tumle.txt", "Tumle20.dat", "help",
+};
+
 struct Dictionary {
   QString name;     // hunspell's dictionary
   QString package;  // the Debian package that installs it
@@ -241,6 +246,19 @@ TEST(Spelling, HelpPagesAreInTheDanishDictionary) {
     lines << helpLines(path, QDir(root).relativeFilePath(path));
   }
   expectKnownWords(kDanish, lines, kAllowed + kAllowedInHelp);
+}
+
+// The read-me files are Danish prose for teachers and pupils.
+TEST(Spelling, ReadMeFilesAreInTheDanishDictionary) {
+  QList<TypedLine> lines;
+  for (const QString& name : kReadMeFiles) {
+    const QStringList fileLines = readLines(name);
+    EXPECT_FALSE(fileLines.isEmpty()) << name.toStdString();
+    for (int i = 0; i < fileLines.size(); ++i) {
+      lines.append({name + QStringLiteral(":%1").arg(i + 1), fileLines.at(i), {}});
+    }
+  }
+  expectKnownWords(kDanish, lines, kAllowed + kAllowedInHelp + kAllowedInReadMe);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // taught before they are asked for.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSet>
 #include <QStringList>
 
@@ -45,13 +46,18 @@ bool utf8SequenceAt(const QByteArray& line, qsizetype i) {
 TEST(TextFiles, Windows1252LinesEndedByCrLf) {
   struct Case {
     QString name;
-    int lines;
+    int lines;  // 0: any number
   };
   // The exercise files fill 80 blocks, the drills 34, and the words all 1,250 slots of the game.
-  for (const Case& c :
-       {Case{kFileA.name, kRows * kSeries * kBlockLines},
-        Case{kFileB.name, kRows * kSeries * kBlockLines},
-        Case{kDrillFile, int(drillNames().size()) * kBlockLines}, Case{kWordFile, 1250}}) {
+  // The read-me files are opened with a Windows editor, so they keep the same form.
+  QList<Case> cases = {Case{kFileA.name, kRows * kSeries * kBlockLines},
+                       Case{kFileB.name, kRows * kSeries * kBlockLines},
+                       Case{kDrillFile, int(drillNames().size()) * kBlockLines},
+                       Case{kWordFile, 1250}};
+  for (const QString& name : kReadMeFiles) {
+    cases.append(Case{name, 0});
+  }
+  for (const Case& c : cases) {
     const std::string file = c.name.toStdString();
     const QByteArray bytes = readData(c.name);
     ASSERT_FALSE(bytes.isEmpty()) << "missing or empty: " << dataPath(c.name).toStdString();
@@ -59,7 +65,9 @@ TEST(TextFiles, Windows1252LinesEndedByCrLf) {
 
     QList<QByteArray> lines = bytes.split('\n');
     lines.removeLast();  // after the final line end
-    EXPECT_EQ(lines.size(), c.lines) << file;
+    if (c.lines > 0) {
+      EXPECT_EQ(lines.size(), c.lines) << file;
+    }
     for (qsizetype n = 0; n < lines.size(); ++n) {
       QByteArray line = lines.at(n);
       const std::string where = file + ":" + std::to_string(n + 1);
@@ -80,6 +88,19 @@ TEST(TextFiles, Windows1252LinesEndedByCrLf) {
         }
       }
     }
+  }
+}
+
+// Setup's help and the game's start message send the reader to these files: they lie in the
+// program folder beside the programs, as shipped.
+TEST(TextFiles, ReadMeFilesLieInTheProgramFolder) {
+  for (const QString& name : kReadMeFiles) {
+    QFile installed(QStringLiteral(FINGERDANS_PROGRAM_DIR "/") + name);
+    ASSERT_TRUE(installed.open(QIODevice::ReadOnly))
+        << installed.fileName().toStdString() << " is missing";
+    const QByteArray bytes = installed.readAll();
+    EXPECT_FALSE(bytes.isEmpty()) << name.toStdString();
+    EXPECT_EQ(bytes, readData(name)) << name.toStdString();
   }
 }
 
