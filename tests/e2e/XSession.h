@@ -10,7 +10,8 @@
 
 namespace fd {
 
-constexpr int kWindowTimeoutMs = 40000;
+// A loaded machine (a build beside the tests) can take long to start a program under Xvfb.
+constexpr int kWindowTimeoutMs = 90000;
 
 class XSession {
  public:
