@@ -831,9 +831,8 @@ void TForm1::TabSheet3Exit() {
   font.setPointSize(DrillTabRules::fontSizeAfterLeaving(largeFont_));
   LbTekst->setFont(font);
   Edit1->setFont(font);
-  if (selection_.family() == Family::Correction) {
-    selection_.setFamily(Family::A);
-  }
+  // The drills stay chosen: a drill key has just started one for the typing tab, and the A and B
+  // tabs choose their own family when they are shown.
 }
 
 void TForm1::RgHentClick(Family family, int row) {
