@@ -13,6 +13,7 @@ namespace {
 constexpr int kButtonSize = 48;
 constexpr int kButtonColumn = kButtonSize + 8;
 constexpr int kLegendGap = 14;
+constexpr int kLegendOutline = 8;
 constexpr int kHelpTopic = 70;
 
 QFont legendFont() {
@@ -137,7 +138,7 @@ QSize KeyboardGuide::sizeHint() const {
   for (const QLabel* label : {LbNum1, LbNum2, LbNum3, LbNum4, LbNum5, LbNum6}) {
     legend = std::max(legend, QFontMetrics(label->font()).horizontalAdvance(label->text()));
   }
-  return {kButtonColumn + keys.width() + kLegendGap + legend, keys.height()};
+  return {kButtonColumn + keys.width() + kLegendGap + legend + kLegendOutline, keys.height()};
 }
 
 void KeyboardGuide::resizeEvent(QResizeEvent*) {
@@ -149,8 +150,10 @@ void KeyboardGuide::placeChildren() {
   for (const QLabel* label : {LbNum1, LbNum2, LbNum3, LbNum4, LbNum5, LbNum6}) {
     legend = std::max(legend, QFontMetrics(label->font()).horizontalAdvance(label->text()));
   }
-  // The keys take what the button column and the legend leave; the legend stands beside them.
-  const QSize room(std::max(1, width() - kButtonColumn - kLegendGap - legend), height());
+  // The keys take what the button column and the legend leave; the legend stands beside them,
+  // its labels a little wider than their text for the outline.
+  const int legendWidth = legend + kLegendOutline;
+  const QSize room(std::max(1, width() - kButtonColumn - kLegendGap - legendWidth), height());
   const double unit = PanelTastatur->unitFor(room);
   const int keysWidth = std::min(room.width(), PanelTastatur->sizeForUnit(unit).width() + 1);
   const QRect keys(kButtonColumn, 0, keysWidth, height());
@@ -162,7 +165,7 @@ void KeyboardGuide::placeChildren() {
   const int lineHeight = QFontMetrics(legendFont()).height() + 10;
   int y = std::max(0, PanelTastatur->keysRect().top() - 4);
   for (QLabel* label : {LbNum1, LbNum2, LbNum3, LbNum4, LbNum5, LbNum6}) {
-    label->setGeometry(keys.right() + kLegendGap, y, legend + 8, lineHeight);
+    label->setGeometry(keys.right() + kLegendGap, y, legendWidth, lineHeight);
     y += lineHeight;
   }
   const int buttonTop = height() - kButtonSize - 2;

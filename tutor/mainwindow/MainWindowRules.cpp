@@ -2,6 +2,9 @@
 
 #include <QVariant>
 
+#include <algorithm>
+#include <numeric>
+
 #include "common/fs/FileLookup.h"
 
 namespace fd::mainwindow {
@@ -19,15 +22,40 @@ std::optional<QString> missingTextFileMessage(const QString& folder) {
   return std::nullopt;
 }
 
-int statusPanelAt(int x) {
+int statusPanelAt(int x, const PanelWidths& widths) {
   int sum = 0;
-  for (int i = 0; i < int(kPanelWidths.size()); ++i) {
-    sum += kPanelWidths[i];
+  for (int i = 0; i < int(widths.size()); ++i) {
+    sum += widths[i];
     if (sum >= x) {
       return i;
     }
   }
   return -1;
+}
+
+PanelWidths fittedPanelWidths(int barWidth, const PanelWidths& needed) {
+  constexpr double kMostScale = 1.45;
+  const int designTotal = std::accumulate(kPanelWidths.begin(), kPanelWidths.end(), 0);
+  const double scale = std::min(kMostScale, double(barWidth) / designTotal);
+  PanelWidths widths{};
+  int spare = 0;
+  for (std::size_t i = 0; i < widths.size(); ++i) {
+    widths[i] = std::max(needed[i], int(kPanelWidths[i] * scale));
+    spare += widths[i] - needed[i];
+  }
+  const int over = std::accumulate(widths.begin(), widths.end(), 0) - barWidth;
+  if (over > 0 && spare > 0) {
+    // Each panel gives up its share of the excess, never more than it has to spare.
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+      const int room = widths[i] - needed[i];
+      widths[i] -= std::min(room, int((qint64(over) * room + spare - 1) / spare));
+    }
+  }
+  return widths;
+}
+
+QSize mainWindowClientSize(const QMargins& frame) {
+  return {1024 - frame.left() - frame.right(), 740 - frame.top() - frame.bottom()};
 }
 
 void setHelpTopic(QObject* object, int topic) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QFont>
+#include <QMargins>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -27,12 +29,22 @@ QString configFileName(const QStringList& arguments);
 // `folder` (which ends with a separator), looked for in that order.
 std::optional<QString> missingTextFileMessage(const QString& folder);
 
-// The status bar's seven panels, from the left.
-inline constexpr std::array<int, 7> kPanelWidths = {150, 50, 200, 100, 100, 50, 50};
+// The status bar's seven panels, from the left, in the units of the design.
+using PanelWidths = std::array<int, 7>;
+inline constexpr PanelWidths kPanelWidths = {150, 50, 200, 100, 100, 50, 50};
 inline constexpr int kHelpPanel = 6;
 // The panel under x: widths are added from the left until the sum reaches x; -1 to the right of
 // all panels.
-int statusPanelAt(int x);
+int statusPanelAt(int x, const PanelWidths& widths = kPanelWidths);
+// The panels' widths in pixels on a bar `barWidth` wide: the design widths scaled to the bar (at
+// most 1.45 times, as today's fonts are wider than the design's), each panel widened to what its
+// text needs; a bar too narrow for that takes the room from panels that have some to spare.
+PanelWidths fittedPanelWidths(int barWidth, const PanelWidths& needed);
+
+// The main window stands at the top left of the screen and is 1024 x 740 pixels with its frame
+// and title bar, so that it fits a 1024 x 768 screen whole. Given the frame's margins, the size of
+// the window inside its frame.
+QSize mainWindowClientSize(const QMargins& frame);
 
 // Centring inside a client area, halves truncated towards zero.
 constexpr int centredOffset(int outer, int inner) {

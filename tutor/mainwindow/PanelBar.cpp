@@ -4,16 +4,9 @@
 #include <QPainter>
 #include <QStyle>
 
-#include "tutor/mainwindow/MainWindowRules.h"
+#include <numeric>
 
 namespace fd {
-namespace {
-
-// The panel widths are kept in the units of the design; on screen they are drawn wider so the
-// texts of today's fonts fit, and a click is measured back in the same units.
-constexpr double kScale = 1.45;
-
-}  // namespace
 
 PanelBar::PanelBar(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("StatusBar1"));
@@ -29,7 +22,23 @@ PanelBar::PanelBar(QWidget* parent) : QWidget(parent) {
 }
 
 QSize PanelBar::sizeHint() const {
-  return {int(700 * kScale), fontMetrics().height() + 8};
+  const mainwindow::PanelWidths w = mainwindow::fittedPanelWidths(QWIDGETSIZE_MAX, {});
+  return {std::accumulate(w.begin(), w.end(), 0), fontMetrics().height() + 8};
+}
+
+mainwindow::PanelWidths PanelBar::widths() const {
+  mainwindow::PanelWidths needed{};
+  for (std::size_t i = 0; i < needed.size(); ++i) {
+    // The frame's two pixels, and one more as the text's width is rounded down.
+    needed[i] = fontMetrics().horizontalAdvance(texts_.value(int(i))) + 2 * kTextMargin + 3;
+  }
+  return mainwindow::fittedPanelWidths(width(), needed);
+}
+
+QRect PanelBar::panelRect(int panel) const {
+  const mainwindow::PanelWidths w = widths();
+  const int x = std::accumulate(w.begin(), w.begin() + panel, 0);
+  return {x, 1, w[std::size_t(panel)] - 2, height() - 2};
 }
 
 void PanelBar::setPanelText(int panel, const QString& text) {
@@ -41,21 +50,19 @@ void PanelBar::setPanelText(int panel, const QString& text) {
 
 void PanelBar::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  int x = 0;
   for (int i = 0; i < texts_.size(); ++i) {
-    const int width = int(mainwindow::kPanelWidths[i] * kScale);
-    const QRect cell(x, 1, width - 2, height() - 2);
+    const QRect cell = panelRect(i);
     p.setPen(palette().color(QPalette::Mid));
     p.drawRect(cell);
     p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(cell.adjusted(4, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
-               fontMetrics().elidedText(texts_[i], Qt::ElideRight, cell.width() - 6));
-    x += width;
+    const QRect room = cell.adjusted(kTextMargin, 0, -kTextMargin, 0);
+    p.drawText(room, Qt::AlignVCenter | Qt::AlignLeft,
+               fontMetrics().elidedText(texts_[i], Qt::ElideRight, room.width()));
   }
 }
 
 void PanelBar::mousePressEvent(QMouseEvent* event) {
-  Q_EMIT panelClicked(mainwindow::statusPanelAt(int(event->position().x() / kScale)));
+  Q_EMIT panelClicked(mainwindow::statusPanelAt(int(event->position().x()), widths()));
 }
 
 }  // namespace fd

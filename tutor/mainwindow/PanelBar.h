@@ -1,8 +1,11 @@
-// StatusBar1: seven panels of fixed widths; a click tells which panel was hit.
+// StatusBar1: seven panels in the proportions of the design, each wide enough for its text; a
+// click tells which panel was hit.
 #pragma once
 
 #include <QStringList>
 #include <QWidget>
+
+#include "tutor/mainwindow/MainWindowRules.h"
 
 namespace fd {
 
@@ -14,6 +17,9 @@ class PanelBar : public QWidget {
 
   void setPanelText(int panel, const QString& text);
   QString panelText(int panel) const { return texts_.value(panel); }
+  // Where a panel is drawn; its text is written inside with kTextMargin on either side.
+  QRect panelRect(int panel) const;
+  static constexpr int kTextMargin = 5;
 
   QSize sizeHint() const override;
 
@@ -26,6 +32,9 @@ class PanelBar : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  // Each panel as wide as the design asks, and wide enough for its text.
+  mainwindow::PanelWidths widths() const;
+
   QStringList texts_;
 };
 

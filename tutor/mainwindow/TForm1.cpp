@@ -142,9 +142,8 @@ TForm1::TForm1(QString programFolder, QString configFileName, Prompter& prompter
 
   buildDialogs();
 
-  move(0, 0);
-  resize(1024, 740);
   setMinimumSize(700, 550);
+  placeOnScreen();
 
   PgCoOevelse->setCurrentIndex(kTabA);
   PgCoOevelse->hide();
@@ -652,6 +651,33 @@ void TForm1::setFlashKeys(bool on) {
 void TForm1::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   placeCentred();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  placeOnScreen();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // A window manager adds the title bar after the window is shown; it is known once the window
+  // becomes active.
+  if (event->type() == QEvent::ActivationChange) {
+    placeOnScreen();
+  }
+}
+
+void TForm1::placeOnScreen() {
+  if (placedWithFrame_) {
+    return;
+  }
+  const QMargins frame(
+      geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+      frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+  resize(mainwindow::mainWindowClientSize(frame));
+  move(0, 0);
+  // Without a window manager there is no frame; the first activation settles that too.
+  placedWithFrame_ = isVisible() && (!frame.isNull() || isActiveWindow());
 }
 
 void TForm1::placeCentred() {

@@ -151,6 +151,8 @@ class TForm1 : public QMainWindow, private EngineListener {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -171,6 +173,8 @@ class TForm1 : public QMainWindow, private EngineListener {
   void startDrill(int drillKey);
   void TabSheet3Show();
   void placeCentred();
+  // The window's place and size, frame included, once the frame is known.
+  void placeOnScreen();
   void hideVersion();
   // The help window, made on first use; modal while a modal dialog is open.
   HelpWindow& helpWindow();
@@ -221,6 +225,8 @@ class TForm1 : public QMainWindow, private EngineListener {
   Thresholds thresholds_;
   catalogue::TextSize textSize_ = catalogue::TextSize::Large;
   int previousTab_ = 0;
+  // The window has been fitted to the screen with its real frame.
+  bool placedWithFrame_ = false;
   int helpTopicShown_ = 0;
   // Renews the signed-in pupil's lock while the run lasts.
   QTimer* pupilLockTimer_;

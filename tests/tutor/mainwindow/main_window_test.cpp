@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <numeric>
+
 #include "common/prompts/ScriptedPrompter.h"
 #include "common/text/Cp1252.h"
 #include "common/text/TextLines.h"
@@ -42,6 +44,29 @@ TEST(MainWindowRules, StatusBarPanelUnderThePointer) {
                         Case{651, 6}, Case{700, 6}, Case{701, -1}}) {
     EXPECT_EQ(statusPanelAt(c.x), c.panel) << c.x;
   }
+}
+
+TEST(MainWindowRules, StatusBarPanelsKeepTheDesignProportionsAndHoldTheirTexts) {
+  using mainwindow::fittedPanelWidths;
+  using mainwindow::PanelWidths;
+  const auto total = [](const PanelWidths& w) { return std::accumulate(w.begin(), w.end(), 0); };
+  // Room enough: the design widths, 1.45 times.
+  EXPECT_EQ(fittedPanelWidths(2000, {}), (PanelWidths{217, 72, 290, 145, 145, 72, 72}));
+  // A 1000 pixel bar whose last panel needs 90 ("F1 = Hjælp"): it gets them, from the others'
+  // spare room, and a click finds the panels where they are drawn.
+  const PanelWidths fitted = fittedPanelWidths(1000, {60, 50, 200, 90, 0, 40, 90});
+  EXPECT_EQ(fitted[6], 90);
+  EXPECT_GE(fitted[2], 200);
+  EXPECT_LE(total(fitted), 1000);
+  EXPECT_EQ(statusPanelAt(total(fitted) - 1, fitted), 6);
+  EXPECT_EQ(statusPanelAt(total(fitted) + 1, fitted), -1);
+  EXPECT_EQ(statusPanelAt(fitted[0] + 1, fitted), 1);
+}
+
+TEST(MainWindowRules, MainWindowWithItsFrameFitsTheScreen) {
+  // A title bar of 30 pixels and borders of 4: 1024 x 740 in all, as without a window manager.
+  EXPECT_EQ(mainwindow::mainWindowClientSize({4, 30, 4, 4}), QSize(1016, 706));
+  EXPECT_EQ(mainwindow::mainWindowClientSize({}), QSize(1024, 740));
 }
 
 TEST(MainWindowRules, FirstMissingTextFileIsReported) {
@@ -94,7 +119,7 @@ TEST_F(MainWindowTest, TypingAWholeExerciseThroughTheField) {
   window.showPages();
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  EXPECT_EQ(window.size(), QSize(1024, 740));
+  EXPECT_EQ(window.frameGeometry().size(), QSize(1024, 740));
   EXPECT_EQ(window.minimumSize(), QSize(700, 550));
 
   window.TabSheet1->BtHentOK->click();
