@@ -1,5 +1,6 @@
 #include "common/config/AdminCode.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageAuthenticationCode>
@@ -81,14 +82,22 @@ bool settingsFileExists(const QString& path) {
   return info.exists() || info.isSymLink();
 }
 
-std::optional<StoredHash> storedHash(const QString& path) {
+// An older version kept a bare SHA-256 of the upper-case code: 64 hex digits and nothing else.
+std::optional<QByteArray> parseUnsaltedHash(const QString& text) {
+  static const QRegularExpression sha256(QStringLiteral("^[0-9a-fA-F]{64}$"));
+  const QString trimmed = text.trimmed();
+  if (!sha256.match(trimmed).hasMatch()) {
+    return std::nullopt;
+  }
+  return QByteArray::fromHex(trimmed.toLatin1());
+}
+
+std::optional<QString> storedCodeText(const QString& path) {
   const std::optional<IniFile> ini = IniFile::load(path);
   if (!ini) {
     return std::nullopt;
   }
-  const std::optional<QString> text =
-      ini->value(QString::fromLatin1(kAdminCodeSection), QString::fromLatin1(kAdminCodeKey));
-  return text ? parseHash(*text) : std::nullopt;
+  return ini->value(QString::fromLatin1(kAdminCodeSection), QString::fromLatin1(kAdminCodeKey));
 }
 
 QString nativePath(const QString& path) {
@@ -141,11 +150,25 @@ AdminCodeCheck checkAdminCode(const QString& entry, const QString& programFolder
     return entry.toUpper() == QLatin1String(kDefaultAdminCode) ? AdminCodeCheck::Accepted
                                                                : AdminCodeCheck::Refused;
   }
-  const std::optional<StoredHash> hash = storedHash(path);
-  if (!hash) {
+  const std::optional<QString> text = storedCodeText(path);
+  if (!text) {
     return AdminCodeCheck::SettingsUnusable;
   }
-  return matches(entry, *hash) ? AdminCodeCheck::Accepted : AdminCodeCheck::Refused;
+  if (const std::optional<StoredHash> hash = parseHash(*text)) {
+    return matches(entry, *hash) ? AdminCodeCheck::Accepted : AdminCodeCheck::Refused;
+  }
+  const std::optional<QByteArray> unsalted = parseUnsaltedHash(*text);
+  if (!unsalted) {
+    return AdminCodeCheck::SettingsUnusable;
+  }
+  if (!sameBytes(QCryptographicHash::hash(codeBytes(entry), QCryptographicHash::Sha256),
+                 *unsalted)) {
+    return AdminCodeCheck::Refused;
+  }
+  // The right code in the old form: it is kept from now on as a salted hash. Should the file
+  // not be writable, the code still opens this time and the old form stays for the next try.
+  setAdminCode(programFolder, entry);
+  return AdminCodeCheck::Accepted;
 }
 
 QString adminSettingsUnusableMessage(const QString& programFolder) {

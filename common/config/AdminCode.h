@@ -35,11 +35,12 @@ enum class AdminCodeCheck {
   Accepted,
   Refused,
   // The settings file exists but cannot be read, or holds no usable [Adgang] Kode (missing, or
-  // not a hash of the form above): access is refused whatever was typed, and the user is told
-  // which file to look at.
+  // neither a hash of the form above nor the bare SHA-256 of an older version): access is
+  // refused whatever was typed, and the user is told which file to look at.
   SettingsUnusable,
 };
 
+// A right code stored in the older bare SHA-256 form is rewritten in the salted form above.
 AdminCodeCheck checkAdminCode(const QString& entry, const QString& programFolder);
 
 // The message for AdminCodeCheck::SettingsUnusable, naming the file.

@@ -62,8 +62,9 @@ TEST_F(AdminCodeTest, SettingsWithoutAUsableCodeRefuseEvenTheDefault) {
       "[Adgang]\r\nAndet=1\r\n",
       "[Adgang]\r\nKode=\r\n",
       "[Adgang]\r\nKode=TASTEBORDSKUNST\r\n",
-      // A bare SHA-256 of the code, as an older version kept it.
-      "[Adgang]\r\nKode=b72e5d1855d76da9cd883872dc35a1b5338a76cb504c84b7d6460a8fa9df3766\r\n",
+      "[Adgang]\r\nKode=" + key.left(63) + "\r\n",
+      "[Adgang]\r\nKode=" + key + "0\r\n",
+      "[Adgang]\r\nKode=" + key.left(63) + "g\r\n",
       "[Adgang]\r\nKode=pbkdf2-sha256$60000$00112233$" + key.left(62) + "\r\n",
       "[Adgang]\r\nKode=pbkdf2-sha256$60000$00112233$" + key.left(62) + "zz\r\n",
       "[Adgang]\r\nKode=pbkdf2-sha256$60000$0011223x$" + key + "\r\n",
@@ -78,6 +79,25 @@ TEST_F(AdminCodeTest, SettingsWithoutAUsableCodeRefuseEvenTheDefault) {
     EXPECT_EQ(check(QStringLiteral("TASTEBORDSKUNST")), AdminCodeCheck::SettingsUnusable);
   }
   EXPECT_TRUE(adminSettingsUnusableMessage(folder).contains(QDir::toNativeSeparators(settings)));
+}
+
+// An older version kept a bare SHA-256 of the upper-case code. It still opens with the right code,
+// and from then on the file holds the salted form; a wrong code changes nothing.
+TEST_F(AdminCodeTest, TheOlderUnsaltedFormOpensOnceAndIsRewrittenSalted) {
+  const QByteArray old =
+      "[7A]\r\nHastRod=50\r\n\r\n[Adgang]\r\n"
+      "Kode=b72e5d1855d76da9cd883872dc35a1b5338a76cb504c84b7d6460a8fa9df3766\r\n";
+  writeSettings(old);
+  EXPECT_EQ(check(QStringLiteral("TASTEBORDSKUNS")), AdminCodeCheck::Refused);
+  EXPECT_EQ(readWholeFile(settings).value(), old);
+
+  EXPECT_EQ(check(QStringLiteral("tastebordskunst")), AdminCodeCheck::Accepted);
+  const QByteArray rewritten = readWholeFile(settings).value();
+  EXPECT_TRUE(rewritten.contains("Kode=pbkdf2-sha256$")) << rewritten.toStdString();
+  EXPECT_TRUE(rewritten.contains("[7A]\r\nHastRod=50\r\n")) << rewritten.toStdString();
+  EXPECT_FALSE(rewritten.contains("b72e5d18"));
+  EXPECT_EQ(check(QStringLiteral("TASTEBORDSKUNST")), AdminCodeCheck::Accepted);
+  EXPECT_EQ(check(QStringLiteral("TASTEBORDSKUNS")), AdminCodeCheck::Refused);
 }
 
 TEST_F(AdminCodeTest, SomethingElseInTheFilesPlaceRefusesEvenTheDefault) {
