@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "common/text/TextLines.h"
+#include "tests/support/WindowFit.h"
 #include "tests/tutor/mainwindow/ProgramFolderTest.h"
 #include "tutor/exercises/Catalogue.h"
 #include "tutor/mainwindow/ExercisePage.h"
@@ -72,6 +73,9 @@ TEST_F(GermanKeyboardTest, TheFieldShowsTheGermanLettersOfTheKeysPressed) {
     ASSERT_EQ(window.LbTekst->text(), kLines[line].text);
     QTest::keyClicks(window.Edit1, kLines[line].keys);
     EXPECT_EQ(window.Edit1->text().toStdString(), kLines[line].text.toStdString());
+    if (line == 1) {
+      test::savePicture(&window, u"main-german-row"_s);
+    }
     QTest::keyClick(window.Edit1, Qt::Key_Return);
   }
   EXPECT_EQ(window.engine().errorCount(), 0);
