@@ -1,9 +1,13 @@
 // A private X server (Xvfb) for the end-to-end tests, and xdotool to find windows and type.
 #pragma once
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -79,5 +83,29 @@ class XSession {
   QProcess xvfb_;
   QString display_;
 };
+
+// The first of `tools` that is not installed, or empty.
+inline QString missingTool(const QStringList& tools) {
+  for (const QString& tool : tools) {
+    if (QStandardPaths::findExecutable(tool).isEmpty()) {
+      return tool;
+    }
+  }
+  return {};
+}
+
+// Fills `program` (an existing folder) with the built installation data and the named programs
+// only, so a test decides which companions are there. The name of a file it could not copy, or
+// empty.
+inline QString copyProgramFolder(const QString& program, const QStringList& programs) {
+  const QDir built(QStringLiteral(FINGERDANS_PROGRAM_DIR));
+  for (const QString& name : built.entryList(QDir::Files)) {
+    if ((programs.contains(name) || !QFileInfo(built.filePath(name)).isExecutable()) &&
+        !QFile::copy(built.filePath(name), program + name)) {
+      return name;
+    }
+  }
+  return {};
+}
 
 }  // namespace fd

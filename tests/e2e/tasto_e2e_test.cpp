@@ -27,10 +27,9 @@ namespace fd {
 namespace {
 
 TEST(Tasto, FirstRunSignInOneExerciseAndTheFilesItLeaves) {
-  for (const char* tool : {"Xvfb", "xdotool"}) {
-    if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-      GTEST_SKIP() << tool << " is not installed; the end-to-end test needs a real X server";
-    }
+  if (const QString tool = missingTool({"Xvfb", "xdotool"}); !tool.isEmpty()) {
+    GTEST_SKIP() << tool.toStdString()
+                 << " is not installed; the end-to-end test needs a real X server";
   }
   XSession x;
   ASSERT_TRUE(x.start()) << "Xvfb did not start";
@@ -39,13 +38,8 @@ TEST(Tasto, FirstRunSignInOneExerciseAndTheFilesItLeaves) {
   QTemporaryDir dir;
   const QString program = dir.path() + QStringLiteral("/Tasto/");
   ASSERT_TRUE(QDir().mkpath(program));
-  const QDir built(QStringLiteral(FINGERDANS_PROGRAM_DIR));
-  for (const QString& name : built.entryList(QDir::Files)) {
-    if (name == u"Tasto" || name == u"Bogstavregn" ||
-        !QFileInfo(built.filePath(name)).isExecutable()) {
-      ASSERT_TRUE(QFile::copy(built.filePath(name), program + name)) << name.toStdString();
-    }
-  }
+  const QString failed = copyProgramFolder(program, {"Tasto", "Bogstavregn"});
+  ASSERT_TRUE(failed.isEmpty()) << failed.toStdString();
 
   QProcess tasto;
   tasto.setProcessEnvironment(x.environment());
