@@ -1,7 +1,10 @@
 #include "common/config/StorageTree.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 #include "common/fs/FileLookup.h"
 #include "common/fs/PathRules.h"
@@ -9,6 +12,15 @@
 #include "common/top20/Top20Templates.h"
 
 namespace fd {
+namespace {
+
+constexpr qsizetype kMaxLevelsAtOnce = 6;
+
+constexpr QFile::Permissions kFolderRights = QFile::ReadOwner | QFile::WriteOwner |
+                                             QFile::ExeOwner | QFile::ReadGroup |
+                                             QFile::WriteGroup | QFile::ExeGroup;
+
+}  // namespace
 
 bool createFolderLevel(const QString& path) {
   const PathStyle style = PathStyle::native();
@@ -19,16 +31,24 @@ bool createFolderLevel(const QString& path) {
   if (QFileInfo(folder).isDir()) {
     return true;
   }
-  return QDir().mkdir(folder);
+  // Made closed, then opened to the group: the umask would take the group's write right.
+  if (!QDir().mkdir(folder, kFolderRights)) {
+    return false;
+  }
+  QFile::setPermissions(folder, kFolderRights);
+  return true;
 }
 
 void createFolderPath(const QString& path, Prompter& prompter) {
-  const FolderLevels plan = folderLevels(path);
-  if (plan.tooDeep) {
+  QStringList missing = folderLevels(path);
+  while (!missing.isEmpty() && QFileInfo(missing.first()).isDir()) {
+    missing.removeFirst();
+  }
+  if (missing.size() > kMaxLevelsAtOnce) {
     prompter.message(QStringLiteral("Der kan maksimalt laves 6 niveauer"),
                      QString::fromLatin1(kProgramTitle), PromptIcon::Information);
   }
-  for (const QString& level : plan.levels) {
+  for (const QString& level : missing.first(std::min(missing.size(), kMaxLevelsAtOnce))) {
     createFolderLevel(level);
   }
 }

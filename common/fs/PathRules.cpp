@@ -43,11 +43,10 @@ bool acceptableRootPair(const QString& a, const QString& b, PathStyle style) {
          (isNetworkPath(a, style) && isNetworkPath(b, style));
 }
 
-FolderLevels folderLevels(const QString& path, PathStyle style) {
+QStringList folderLevels(const QString& path, PathStyle style) {
   const QChar sep = style.separator;
   const QString full = withTrailingSeparator(path, style);
-  FolderLevels result;
-  result.tooDeep = full.count(sep) > 7;
+  QStringList levels;
 
   // The prefix: "\\server\" for a network path, else up to the first separator.
   qsizetype prefixEnd = 0;
@@ -57,16 +56,16 @@ FolderLevels folderLevels(const QString& path, PathStyle style) {
     prefixEnd = full.indexOf(sep);
   }
   if (prefixEnd < 0) {
-    return result;
+    return levels;
   }
   QString level = full.left(prefixEnd + 1);
   const QStringList components = full.mid(prefixEnd + 1).split(sep, Qt::SkipEmptyParts);
-  for (qsizetype i = 0; i < components.size() && i < 6; ++i) {
-    level += components.at(i);
-    result.levels.append(level);
+  for (const QString& component : components) {
+    level += component;
+    levels.append(level);
     level += sep;
   }
-  return result;
+  return levels;
 }
 
 }  // namespace fd

@@ -34,13 +34,9 @@ bool isDrivePath(const QString& path, PathStyle style = PathStyle::native());
 // Both roots must be drive paths, or both network paths.
 bool acceptableRootPair(const QString& a, const QString& b, PathStyle style = PathStyle::native());
 
-// The folder levels to create, in order, for a multi-level path: the prefix (drive root or
-// "\\server\") followed by at most six components. `tooDeep` is set when the path, with its
-// trailing separator, has more than 7 separators.
-struct FolderLevels {
-  QStringList levels;
-  bool tooDeep = false;
-};
-FolderLevels folderLevels(const QString& path, PathStyle style = PathStyle::native());
+// Every folder level of a multi-level path, in order: the prefix (drive root or "\\server\")
+// followed by one more component each ("C:\a", "C:\a\b", ...). Which of them exist, and how
+// many may be made at once, is the caller's business.
+QStringList folderLevels(const QString& path, PathStyle style = PathStyle::native());
 
 }  // namespace fd

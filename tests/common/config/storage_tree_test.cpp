@@ -4,27 +4,61 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include "common/config/StorageTree.h"
 #include "common/prompts/ScriptedPrompter.h"
 
 namespace fd {
 namespace {
 
-TEST(StorageTree, FolderPathIsCreatedAtMostSixLevelsDeep) {
-  QTemporaryDir dir;
-  const QString base = dir.path();
-  ScriptedPrompter prompter;
-  // Seven levels below the root, as "C:\\a\\b\\c\\d\\e\\f\\g": the temporary folder is the first
-  // ones.
-  const int used = int(base.count(u'/'));
-  QString path = base;
-  for (int level = used; level < 7; ++level) {
-    path += QStringLiteral("/l%1").arg(level);
+// Only the levels to be made count towards the six, not the depth of the folder they go into:
+// a home folder or a mounted share lies many levels down.
+TEST(StorageTree, AtMostSixMissingLevelsAreMadeAtOnce) {
+  struct Case {
+    int missing;
+    int made;
+    bool told;
+  };
+  for (const Case& c : {Case{1, 1, false}, Case{6, 6, false}, Case{7, 6, true}}) {
+    SCOPED_TRACE(c.missing);
+    QTemporaryDir dir;
+    QString path = dir.path() + QStringLiteral("/a/b/c/d/e/f/g");
+    ASSERT_TRUE(QDir().mkpath(path));
+    QStringList levels;
+    for (int level = 1; level <= c.missing; ++level) {
+      path += QStringLiteral("/n%1").arg(level);
+      levels.append(path);
+    }
+    ScriptedPrompter prompter;
+    createFolderPath(path + u'/', prompter);
+    EXPECT_EQ(prompter.texts(),
+              c.told ? QStringList{"Der kan maksimalt laves 6 niveauer"} : QStringList{});
+    for (int level = 0; level < c.missing; ++level) {
+      EXPECT_EQ(QFileInfo(levels.at(level)).isDir(), level < c.made) << level;
+    }
   }
-  createFolderPath(path, prompter);
-  EXPECT_EQ(prompter.texts(), QStringList{"Der kan maksimalt laves 6 niveauer"});
-  EXPECT_FALSE(QFileInfo(path).exists());
-  EXPECT_TRUE(QFileInfo(path.left(path.lastIndexOf(u'/'))).isDir());
+}
+
+// Pupils' settings files hold their passwords: a folder the programs make is the owner's and
+// the group's, whatever the umask would have given.
+TEST(StorageTree, FoldersAreMadeForOwnerAndGroupOnly) {
+  const mode_t oldMask = ::umask(022);
+  QTemporaryDir dir;
+  const QString root = dir.path() + u'/';
+  ASSERT_TRUE(createFolderLevel(root + "Stat/"));
+  ScriptedPrompter prompter;
+  createFolderPath(root + "High/7A/", prompter);
+  ::umask(oldMask);
+
+  const QFile::Permissions everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                      QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+  const QFile::Permissions ownerAndGroup = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                           QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup;
+  for (const char* folder : {"Stat", "High", "High/7A"}) {
+    EXPECT_EQ(QFileInfo(root + folder).permissions() & everyone, ownerAndGroup) << folder;
+  }
 }
 
 TEST(StorageTree, ShallowPathIsCreatedWithoutAWord) {

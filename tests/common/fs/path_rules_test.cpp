@@ -55,20 +55,17 @@ TEST(PathRules, RootPairsMustBeBothDriveOrBothNetwork) {
   }
 }
 
-TEST(PathRules, FolderLevelsStopAtSixBelowThePrefix) {
-  FolderLevels deep = folderLevels("C:\\a\\b\\c\\d\\e\\f\\g", kWin);
-  EXPECT_TRUE(deep.tooDeep);
-  EXPECT_EQ(deep.levels, (QStringList{"C:\\a", "C:\\a\\b", "C:\\a\\b\\c", "C:\\a\\b\\c\\d",
-                                      "C:\\a\\b\\c\\d\\e", "C:\\a\\b\\c\\d\\e\\f"}));
-
-  FolderLevels six = folderLevels("C:\\a\\b\\c\\d\\e\\f\\", kWin);
-  EXPECT_FALSE(six.tooDeep);
-  EXPECT_EQ(six.levels.size(), 6);
+TEST(PathRules, FolderLevelsRunFromThePrefixDown) {
+  // However deep: how many of them may be made at once is decided where they are made.
+  EXPECT_EQ(folderLevels("C:\\a\\b\\c\\d\\e\\f\\g", kWin),
+            (QStringList{"C:\\a", "C:\\a\\b", "C:\\a\\b\\c", "C:\\a\\b\\c\\d", "C:\\a\\b\\c\\d\\e",
+                         "C:\\a\\b\\c\\d\\e\\f", "C:\\a\\b\\c\\d\\e\\f\\g"}));
+  EXPECT_EQ(folderLevels("C:\\a\\\\", kWin), QStringList{"C:\\a"});
 
   // The share is the first level of a network path; it exists and is passed over on creation.
-  EXPECT_EQ(folderLevels("\\\\srv\\skole\\Stat", kWin).levels,
+  EXPECT_EQ(folderLevels("\\\\srv\\skole\\Stat", kWin),
             (QStringList{"\\\\srv\\skole", "\\\\srv\\skole\\Stat"}));
-  EXPECT_EQ(folderLevels("/srv/skole/stat", kUnix).levels,
+  EXPECT_EQ(folderLevels("/srv/skole/stat", kUnix),
             (QStringList{"/srv", "/srv/skole", "/srv/skole/stat"}));
 }
 
