@@ -1,5 +1,7 @@
 #include "common/pupil/PupilTables.h"
 
+#include <limits>
+
 #include "common/text/RecordFields.h"
 
 namespace fd {
@@ -10,6 +12,12 @@ constexpr int kSpeedCapacity = 3;
 constexpr int kErrorOffset = 8;
 constexpr int kErrorCapacity = 7;
 constexpr int kPercentOffset = 16;
+
+// Three characters of speed text: "999" at most.
+constexpr double kMaxSpeed = 999;
+// speed - round(speed x 10 x percent / 100) stays a 32-bit number for every speed up to 999.
+constexpr double kMaxErrorPercent =
+    (std::numeric_limits<qint32>::max() - kMaxSpeed - 1) * 10 / kMaxSpeed;
 
 }  // namespace
 
@@ -27,6 +35,11 @@ int ResultRecord::speed() const {
   bool ok = false;
   const int value = speedText.toInt(&ok);
   return ok ? value : 0;
+}
+
+bool ResultRecord::errorPercentInRange(double percent) {
+  // Written so that NaN, which fails every comparison, is out as well.
+  return percent >= 0 && percent <= kMaxErrorPercent;
 }
 
 ResultTable ResultTable::empty() {
@@ -66,10 +79,11 @@ std::optional<ResultTable> decodeResultTable(const QByteArray& bytes) {
         QByteArrayView(bytes).sliced(i * ResultRecord::kSize, ResultRecord::kSize);
     const auto speed = readShortText(rec, kSpeedOffset, kSpeedCapacity);
     const auto error = readShortText(rec, kErrorOffset, kErrorCapacity);
-    if (!speed || !error) {
+    const double percent = readDouble(rec, kPercentOffset);
+    if (!speed || !error || !ResultRecord::errorPercentInRange(percent)) {
       return std::nullopt;
     }
-    table.records[i] = {readInt32(rec, 0), *speed, *error, readDouble(rec, kPercentOffset)};
+    table.records[i] = {readInt32(rec, 0), *speed, *error, percent};
   }
   return table;
 }

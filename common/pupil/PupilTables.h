@@ -26,6 +26,11 @@ struct ResultRecord {
   bool hasResult() const;
   // The speed text as a number; 0 when it is not a number.
   int speed() const;
+
+  // The error percents a record can hold: never negative, and small enough that the points of
+  // any speed the three-character text holds stay within 32 bits. A result has 0 to 100; files
+  // are not judged by that, only by what the arithmetic can take. NaN and infinity are out.
+  static bool errorPercentInRange(double percent);
 };
 
 struct ResultTable {
@@ -68,8 +73,9 @@ QByteArray encodeResultTable(const ResultTable& table);
 QByteArray encodeKeyTally(const KeyTally& tally);
 QByteArray encodeConfusionCounts(const ConfusionCounts& counts);
 
-// Decoding refuses data of the wrong size and text fields whose length byte exceeds the field:
-// such a file was not written by a Fingerdans program and must not be guessed at.
+// Decoding refuses data of the wrong size, text fields whose length byte exceeds the field and
+// error percents out of range: such a file was not written by a Fingerdans program and must not
+// be guessed at.
 std::optional<ResultTable> decodeResultTable(const QByteArray& bytes);
 std::optional<KeyTally> decodeKeyTally(const QByteArray& bytes);
 std::optional<ConfusionCounts> decodeConfusionCounts(const QByteArray& bytes);

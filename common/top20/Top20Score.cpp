@@ -12,14 +12,15 @@ qint32 Top20Score(const ResultTable& familyA, const ResultTable& familyB) {
   for (const ResultTable* table : {&familyA, &familyB}) {
     for (int exercise = 1; exercise < ResultTable::kRecords; ++exercise) {
       const ResultRecord& r = (*table)[exercise];
-      if (!r.hasResult()) {
+      // A record that reading would refuse as damaged adds nothing either.
+      if (!r.hasResult() || !ResultRecord::errorPercentInRange(r.errorPercent)) {
         continue;
       }
       const int speed = r.speed();
       sum += speed - roundHalfEven(speed * 10 * r.errorPercent / 100);
     }
   }
-  // Only a damaged pupil file could leave the list's 32-bit range.
+  // Each record's points fit 32 bits; only the sum of many large ones could leave the range.
   return qint32(std::clamp<qint64>(sum, std::numeric_limits<qint32>::min(),
                                    std::numeric_limits<qint32>::max()));
 }

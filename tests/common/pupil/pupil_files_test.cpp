@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <bit>
+#include <limits>
+
 #include "common/fs/FileIo.h"
 #include "common/prompts/ScriptedPrompter.h"
 #include "common/pupil/PupilFiles.h"
@@ -146,11 +149,29 @@ TEST_F(PupilFilesTest, WrongSizedOrBrokenFilesEndTheProgramAndAreNotTouched) {
   };
   QByteArray badLength = expectedEmptyResults();
   badLength[24 + 4] = char(4);  // speed text length above its 3 characters
+  // A result of exercise 1 with an error percent no result can have.
+  const auto withPercent = [](double percent) {
+    QByteArray out = expectedEmptyResults();
+    out.replace(24 + 4, 4,
+                QByteArray("\x02"
+                           "45\0",
+                           4));
+    const quint64 bits = std::bit_cast<quint64>(percent);
+    for (int i = 0; i < 8; ++i) {
+      out[24 + 16 + i] = char(bits >> (8 * i));
+    }
+    return out;
+  };
   for (const Case& c : {
            Case{PupilFile::ResultsA, QByteArray()},
            Case{PupilFile::ResultsA, expectedEmptyResults().left(2903)},
            Case{PupilFile::ResultsB, expectedEmptyResults() + "x"},
            Case{PupilFile::ResultsB, badLength},
+           Case{PupilFile::ResultsA, withPercent(1e300)},
+           Case{PupilFile::ResultsA, withPercent(-1e300)},
+           Case{PupilFile::ResultsB, withPercent(-0.5)},
+           Case{PupilFile::ResultsB, withPercent(std::numeric_limits<double>::quiet_NaN())},
+           Case{PupilFile::ResultsB, withPercent(std::numeric_limits<double>::infinity())},
            Case{PupilFile::KeyTally, QByteArray(295, '\0')},
            Case{PupilFile::Confusion, QByteArray(5484, '\0')},
        }) {
