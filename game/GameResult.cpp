@@ -57,6 +57,11 @@ ResultMessage enterGameResult(const QString& top20Folder, const QString& pupilNa
       prompter.message(listWriteFailedMessage(outcome.path), QStringLiteral(" Fejl "),
                        PromptIcon::Warning);
       return {};
+    case Top20FileStatus::LockTimedOut:
+      prompter.message(listBusyMessage(outcome.path) +
+                           QStringLiteral("\nDine points kom ikke på listen denne gang."),
+                       QStringLiteral(" Fejl "), PromptIcon::Warning);
+      return {};
   }
   ResultMessage message = resultMessage(outcome.entry, score);
   prompter.message(message.text, gameTitle());

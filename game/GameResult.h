@@ -27,8 +27,9 @@ struct ResultMessage {
 ResultMessage resultMessage(const Top20EntryResult& entry, GameScore score);
 
 // Enters `score` into the list of `top20Folder` and shows the message. A list that cannot be
-// opened ends the program (endProgram()) after its message; a damaged list or a failed save
-// is reported and the game goes on to its list window with nothing offered.
+// opened ends the program (endProgram()) after its message; a damaged list, a failed save or a
+// list another program held for the whole lock wait is reported and the game goes on to its
+// list window with nothing offered.
 ResultMessage enterGameResult(const QString& top20Folder, const QString& pupilName, GameScore score,
                               Prompter& prompter, const Top20FileOptions& options = {});
 

@@ -9,9 +9,12 @@ namespace {
 
 // Compares i with every later k and swaps on fewer points: equal points never swap directly, but
 // an exchange with a third entry can reorder them. The lists' other readers expect this order.
-void exchangeSort(QList<Top20Record>& entries) {
+// Pass i only moves entries at i and beyond, so the first `places` passes settle the first
+// `places` places exactly as the whole sort would: a list left with thousands of entries costs
+// `places` passes, not one per entry.
+void exchangeSortFirst(QList<Top20Record>& entries, qsizetype places) {
   const qsizetype n = entries.size();
-  for (qsizetype i = 0; i + 1 < n; ++i) {
+  for (qsizetype i = 0; i < places && i + 1 < n; ++i) {
     for (qsizetype k = i + 1; k < n; ++k) {
       if (entries[i].points < entries[k].points) {
         std::swap(entries[i], entries[k]);
@@ -72,7 +75,7 @@ Top20EntryResult enterScoreInList(Top20List& list, Top20Variant variant, const Q
     added.points = score;
     entries.append(added);
   }
-  exchangeSort(entries);
+  exchangeSortFirst(entries, kTop20MaxEntries);
   if (entries.size() > kTop20MaxEntries) {
     entries.resize(kTop20MaxEntries);
   }

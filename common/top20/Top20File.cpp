@@ -7,6 +7,8 @@
 #include <QRandomGenerator>
 #include <QSysInfo>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
 #include <thread>
@@ -16,33 +18,74 @@
 #include "common/fs/FileLookup.h"
 #include "common/fs/PathRules.h"
 
+#ifdef Q_OS_UNIX
+#include <signal.h>
+#endif
+
 namespace fd {
 namespace {
+
+// Whether the program that wrote a lock file on this machine has ended. Where that cannot be
+// told, it is taken to run, and QLockFile's stale lock time decides.
+bool ownerEnded(qint64 pid) {
+#ifdef Q_OS_UNIX
+  return pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+#else
+  Q_UNUSED(pid);
+  return false;
+#endif
+}
+
+// How long the lock file has existed by this machine's clock; zero when it has just gone. A
+// share's clock may differ from ours: the distance counts either way.
+std::chrono::milliseconds lockAge(const QLockFile& lock) {
+  const QDateTime made = QFileInfo(lock.fileName()).fileTime(QFileDevice::FileModificationTime);
+  if (!made.isValid()) {
+    return std::chrono::milliseconds(0);
+  }
+  return std::chrono::milliseconds(std::abs(made.msecsTo(QDateTime::currentDateTime())));
+}
 
 // QLockFile takes over a lock whose owner on this machine has died, except when the lock file
 // is empty (its writer was killed between creating it and writing its name into it) or an
 // abandoned ".rmlock" of an earlier take-over lies beside it; then it waits the stale lock time.
-// An owner holds an flock on its lock file from just after creating it until it lets go, and the
-// flock dies with the owner, so removeStaleLockFile(), which refuses while anyone holds that
-// flock, settles both at once. flock is trusted only on this machine, and the age keeps off an
-// owner between creating its file and locking it.
+// Both are settled here. An owner holds an flock on its lock file from just after creating it
+// until it lets go, and the flock dies with the owner, so removeStaleLockFile() refuses while
+// anyone holds it. The age, taken after the file was read, keeps off an owner between creating
+// its file and locking it, which on a busy machine or share can take a good part of a second.
+// A lock that names an owner still running is left alone even when nobody holds its flock: its
+// owner may be between letting the flock go and removing the file (removing it then could
+// remove the next owner's file instead), or on a file system without flock.
 void takeOverDeadLock(QLockFile& lock) {
   qint64 pid = 0;
   QString host;
   QString app;
-  if (lock.getLockInfo(&pid, &host, &app) && !host.isEmpty() &&
-      host != QSysInfo::machineHostName()) {
+  if (lock.getLockInfo(&pid, &host, &app) &&
+      ((!host.isEmpty() && host != QSysInfo::machineHostName()) || !ownerEnded(pid))) {
     return;
   }
-  const QDateTime made = QFileInfo(lock.fileName()).fileTime(QFileDevice::FileModificationTime);
-  if (made.isValid() && std::abs(made.msecsTo(QDateTime::currentDateTime())) > 50) {
+  if (lockAge(lock) > std::chrono::seconds(1)) {
     lock.removeStaleLockFile();
   }
 }
 
-// QLockFile::tryLock(timeout) sleeps 100, 200, 400 ms ... between tries, which lets a program
-// miss the lock for seconds while a class full of others come and go. Short jittered tries
-// share it fairly.
+// The pause before the next try. Every waiter pauses about a quarter of the time the lock has
+// been held so far, between 16 and 250 ms, shifted at random by up to half. With a whole class
+// waiting, one of them comes by within a millisecond or two of each release, while none of them
+// asks more than a hundred times a second (every try reads the lock file over the share, and a
+// class of programs trying faster takes the processor from the one holding the lock); a program
+// hung with the lock is asked a few times a second. Because the pause follows the lock and not
+// how long this program has waited, a program that came first has the same chance at each
+// release as one that just came (a pause that grew with one's own wait would hand the lock to
+// newcomers and could keep an early waiter out for good).
+std::chrono::milliseconds pauseFor(std::chrono::milliseconds age) {
+  const int base = int(std::clamp<qint64>(age.count() / 4, 16, 250));
+  return std::chrono::milliseconds(QRandomGenerator::global()->bounded(base / 2, base * 3 / 2 + 1));
+}
+
+// Tries until the lock is had or `wait` has run out. QLockFile::tryLock(timeout) sleeps 100, 200,
+// 400 ms ... between tries and so favours newcomers the same way. False at once when the lock
+// file cannot be made at all (lock.error() tells).
 bool acquire(QLockFile& lock, std::chrono::milliseconds wait) {
   const QDeadlineTimer deadline(wait);
   for (;;) {
@@ -54,7 +97,8 @@ bool acquire(QLockFile& lock, std::chrono::milliseconds wait) {
     }
     takeOverDeadLock(lock);
     std::this_thread::sleep_for(
-        std::chrono::milliseconds(QRandomGenerator::global()->bounded(2, 12)));
+        std::min(pauseFor(lockAge(lock)),
+                 std::chrono::ceil<std::chrono::milliseconds>(deadline.remainingTimeAsDuration())));
   }
 }
 
@@ -87,8 +131,19 @@ Top20FileOutcome enterScore(const QString& folder, const QString& fileName, Top2
 
   QLockFile lock(top20LockPath(out.path));
   lock.setStaleLockTime(options.staleLockTime);
-  acquire(lock, options.lockWait);  // without it: the plain path
+  if (!acquire(lock, options.lockWait)) {
+    // The list is never written without its lock.
+    if (lock.error() == QLockFile::LockFailedError) {
+      out.status = Top20FileStatus::LockTimedOut;
+    } else {
+      out.status = Top20FileStatus::WriteFailed;
+      out.errorString = QStringLiteral("cannot create the lock file %1").arg(lock.fileName());
+    }
+    return out;
+  }
 
+  // Read whole under the general cap, not one of 21 records: a list another program left with
+  // thousands of entries is entered as before, not taken for a missing one.
   std::optional<QByteArray> bytes = readWholeFile(out.path);
   if (!bytes) {
     // A share can be briefly away; one more try after a pause.
@@ -131,6 +186,13 @@ QString missingListMessage(const QString& folder, const QString& fileName) {
 
 QString malformedListMessage(const QString& path) {
   return QStringLiteral("Filen %1 er beskadiget og kan ikke læses. Den er ikke ændret.").arg(path);
+}
+
+QString listBusyMessage(const QString& path) {
+  return QStringLiteral(
+             "Top20-listen i filen %1 kunne ikke opdateres, fordi et andet program "
+             "har været i gang med den for længe. Listen er ikke ændret.")
+      .arg(path);
 }
 
 QString listWriteFailedMessage(const QString& path) {

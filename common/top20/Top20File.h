@@ -14,15 +14,18 @@
 namespace fd {
 
 enum class Top20FileStatus {
-  Ok,           // entered (written when entry.changed) or left as it was
-  Missing,      // could not be opened, twice: missingListMessage(), the program ends
-  Malformed,    // not a list we can read: malformedListMessage(), nothing written
-  WriteFailed,  // the save failed: listWriteFailedMessage(), the old file is kept
+  Ok,            // entered (written when entry.changed) or left as it was
+  Missing,       // could not be opened, twice: missingListMessage(), the program ends
+  Malformed,     // not a list we can read: malformedListMessage(), nothing written
+  WriteFailed,   // the save or the lock file failed: listWriteFailedMessage(), old file kept
+  LockTimedOut,  // another program held the lock for the whole lock wait: listBusyMessage(),
+                 // nothing written
 };
 
 struct Top20FileOptions {
-  // How long to wait for another program's lock before going on without it.
-  std::chrono::milliseconds lockWait{3000};
+  // How long to wait for another program's lock before giving up and leaving the list as it is.
+  // A whole class entering at once over a slow share still gets through well within it.
+  std::chrono::milliseconds lockWait{60000};
   // A lock older than this, or left by a process that no longer runs on this machine, belongs
   // to a writer that died; it is taken over. An entry holds the lock for milliseconds.
   std::chrono::milliseconds staleLockTime{5000};
@@ -38,8 +41,10 @@ struct Top20FileOutcome {
 };
 
 // `folder` ends with a separator; `fileName` is matched without regard to letter case. The lock
-// is a QLockFile beside the list; when it cannot be had in time, the entry runs unlocked (the
-// last writer wins, as between programs that know no lock).
+// is a QLockFile beside the list, taken before the list is read and let go (its file removed)
+// when the entry is done; a lock left by a program that died is taken over. The list is never
+// written without the lock: when it cannot be had within the lock wait the status says
+// LockTimedOut, and when the lock file cannot be made at all WriteFailed.
 Top20FileOutcome enterScore(const QString& folder, const QString& fileName, Top20Variant variant,
                             const QString& name, const QString& className, qint32 score,
                             const Top20FileOptions& options = {});
@@ -61,5 +66,8 @@ inline constexpr char kMissingListTitle[] = " Programmet afbrydes ";
 QString missingListMessage(const QString& folder, const QString& fileName);
 QString malformedListMessage(const QString& path);
 QString listWriteFailedMessage(const QString& path);
+// "Top20-listen i filen " + path + " kunne ikke opdateres, fordi et andet program har været i
+// gang med den for længe. Listen er ikke ændret." Each program adds what it means for the pupil.
+QString listBusyMessage(const QString& path);
 
 }  // namespace fd

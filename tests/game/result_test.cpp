@@ -2,6 +2,8 @@
 // hand-over to the top-20 viewer.
 #include <gtest/gtest.h>
 
+#include <QLockFile>
+
 #include "common/fs/FileIo.h"
 #include "common/prompts/ScriptedPrompter.h"
 #include "common/top20/Top20File.h"
@@ -122,6 +124,28 @@ TEST(GameResult, MissingClassListEndsTheProgram) {
   EXPECT_EQ(prompter.texts(),
             QStringList{"Filen " + folder.path("High/4A/") + "Tumle20.dat mangler"});
   EXPECT_EQ(prompter.captions(), QStringList{" Programmet afbrydes "});
+}
+
+TEST(GameResult, ListHeldTooLongByAnotherProgramIsKept) {
+  fixture::GameFolder folder;
+  const QString list = folder.path("High/4A/Tumle20.dat");
+  const QByteArray before = *readWholeFile(list);
+  QLockFile other(top20LockPath(list));
+  ASSERT_TRUE(other.tryLock(0));
+  ScriptedPrompter prompter;
+  Top20FileOptions shortWait;
+  shortWait.lockWait = std::chrono::milliseconds(100);
+
+  const ResultMessage result =
+      enterGameResult(folder.path("High/4A/"), "Ole", 50, prompter, shortWait);
+  EXPECT_FALSE(result.offerInternet);
+  EXPECT_EQ(prompter.texts(),
+            QStringList{"Top20-listen i filen " + list +
+                        " kunne ikke opdateres, fordi et andet program har været i gang med den "
+                        "for længe. Listen er ikke ændret.\nDine points kom ikke på listen denne "
+                        "gang."});
+  EXPECT_EQ(prompter.captions(), QStringList{" Fejl "});
+  EXPECT_EQ(*readWholeFile(list), before);
 }
 
 struct Launch {

@@ -4,7 +4,9 @@
 //   top20_writer --loop <folder> <class> <first>      pupils P0..P22 in turn get first, first+1,
 //                                                      ... until the process is killed; says
 //                                                      "entered" after the first entry
-//   top20_writer --hold <folder>                       holds the list's lock until killed
+//   top20_writer --hold <folder> [seconds]             holds the list's lock until killed, or
+//                                                      for the seconds given (a program hung
+//                                                      with the lock), then lets go and ends
 #include <QCoreApplication>
 #include <QLockFile>
 #include <QStringList>
@@ -54,16 +56,17 @@ int main(int argc, char** argv) {
       }
     }
   }
-  if (args.size() == 2 && args[0] == u"--hold") {
+  if ((args.size() == 2 || args.size() == 3) && args[0] == u"--hold") {
     const QString folder = fd::withTrailingSeparator(args[1]);
     QLockFile lock(fd::top20LockPath(fd::resolveEntry(folder, fd::kTutorListName.toString())));
     if (!lock.tryLock(0)) {
       return 2;
     }
     say("locked\n");
-    for (;;) {
+    for (int held = 0; args.size() == 2 || held < args[2].toInt(); ++held) {
       std::this_thread::sleep_for(std::chrono::seconds(1));
     }
+    return 0;
   }
   if (args.size() >= 4 && !args[0].startsWith(u"--")) {
     const QString folder = fd::withTrailingSeparator(args[0]);
@@ -76,7 +79,7 @@ int main(int argc, char** argv) {
   }
   std::fputs(
       "usage: top20_writer <folder> <name> <class> <score>... | --loop <folder> <class> "
-      "<first> | --hold <folder>\n",
+      "<first> | --hold <folder> [seconds]\n",
       stderr);
   return 1;
 }

@@ -97,6 +97,12 @@ void ResultSave::enterTop20(const PupilFiles& files, const PupilTables& tables,
       prompter_.message(listWriteFailedMessage(out.path), QString::fromLatin1(kProgramTitle),
                         PromptIcon::Warning);
       return;
+    case Top20FileStatus::LockTimedOut:
+      // The statistics files were written before the list was tried.
+      prompter_.message(
+          listBusyMessage(out.path) + QStringLiteral("\nDine egne resultater er gemt."),
+          QString::fromLatin1(kProgramTitle), PromptIcon::Warning);
+      return;
   }
 }
 

@@ -41,8 +41,9 @@ class ResultSave {
   //    that is missing or cannot be written gets "Filen ... mangler" and one more try, and a
   //    second failure ends the program (ProgramEnd, after the message; the list is not touched).
   // 3. Top20Score into the class list under `top20Folder`: a list that cannot be opened twice
-  //    ends the program; a damaged list or a failed write gets a message, nothing is
-  //    overwritten and the run goes on. A score of 0 or less changes no list.
+  //    ends the program; a damaged list, a failed write or a list another program held for the
+  //    whole lock wait gets a message, nothing is overwritten and the run goes on. A score of 0
+  //    or less changes no list.
   void save(const PupilFiles& files, const PupilTables& tables, const QString& top20Folder,
             ScreenModeOnSave screen = ScreenModeOnSave::Restore);
 

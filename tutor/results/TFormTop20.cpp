@@ -241,6 +241,7 @@ void TFormTop20::readAndShow() {
   switch (read.status) {
     case Top20FileStatus::Ok:
     case Top20FileStatus::WriteFailed:
+    case Top20FileStatus::LockTimedOut:
       break;
     case Top20FileStatus::Missing:
       ListBoxTop20->addItem(missingStatisticsMessage(read.path));

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
+
+#include <algorithm>
+
 #include "common/top20/Top20Entry.h"
 #include "common/top20/Top20Score.h"
 #include "top20_test_support.h"
@@ -175,6 +179,44 @@ TEST(Top20Entry, TutorAndGameEntries) {
     EXPECT_EQ(r.improved, c.improved) << c.what;
     EXPECT_EQ(r.threshold, c.threshold) << c.what;
     EXPECT_EQ(r.changed, c.changed) << c.what;
+  }
+}
+
+// Lists left long by another program, with few distinct points so that ties are everywhere; a
+// new pupil or one already on the list enters above the threshold. The 20 places that stay are
+// those of the whole exchange sort, ties in its order.
+TEST(Top20Entry, LongListsKeepTheWholeSortsOrder) {
+  struct Case {
+    int size;
+    int distinctPoints;
+  };
+  const Case cases[] = {{0, 1},  {1, 2},  {19, 3},  {20, 2},  {21, 3},
+                        {22, 1}, {40, 4}, {300, 5}, {500, 3}, {500, 60}};
+  QRandomGenerator random(2024);
+  for (const Case& c : cases) {
+    for (int round = 0; round < 6; ++round) {
+      QList<Top20Record> before;
+      for (int k = 1; k <= c.size; ++k) {
+        before.append(entry(k, u"E%1"_s.arg(k), u"7A"_s, random.bounded(c.distinctPoints) * 10));
+      }
+      const qint32 threshold = c.size > 20 ? before.last().points : 0;
+      const qint32 score = threshold + 10 * random.bounded(1, c.distinctPoints + 1);
+      const bool onList = c.size > 0 && round % 2 == 1;
+      const int who = onList ? random.bounded(c.size) : -1;
+
+      QList<Top20Record> expected = before;
+      if (onList) {
+        expected[who].points = score;
+      } else {
+        expected.append(entry(c.size + 1, u"NY"_s, u"7A"_s, score));
+      }
+      test::wholeExchangeSort(expected);
+      expected = expected.first(std::min<qsizetype>(expected.size(), 20));
+
+      Top20List list = test::listOf(before);
+      enterScoreInList(list, kTutor, onList ? before[who].name : u"ny"_s, u"7a"_s, score);
+      EXPECT_EQ(list.entries, expected) << c.size << " entries, round " << round;
+    }
   }
 }
 

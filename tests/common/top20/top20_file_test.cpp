@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QLockFile>
 #include <QTemporaryDir>
 
@@ -113,7 +112,7 @@ TEST(Top20File, MissingListIsTriedTwice) {
             headerBytes(1) + recordBytes(1, "OLE", "7A", 5));
 }
 
-TEST(Top20File, LockHeldTooLongIsPassedByThePlainPath) {
+TEST(Top20File, ListIsNeverWrittenWithoutItsLock) {
   QTemporaryDir dir;
   const QString path = dir.filePath(u"Top20.dat"_s);
   writeBytes(path, headerBytes(0));
@@ -127,10 +126,43 @@ TEST(Top20File, LockHeldTooLongIsPassedByThePlainPath) {
   const Top20FileOutcome out =
       enterScore(dir.path(), u"Top20.dat"_s, Top20Variant::Tutor, u"ole"_s, u"7a"_s, 5, options);
   EXPECT_GE(timer.elapsed(), 150);
-  EXPECT_EQ(out.status, Top20FileStatus::Ok);
-  EXPECT_EQ(fileBytes(path), headerBytes(1) + recordBytes(1, "OLE", "7A", 5));
-  EXPECT_TRUE(QFileInfo::exists(top20LockPath(path)));
+  EXPECT_EQ(out.status, Top20FileStatus::LockTimedOut);
+  EXPECT_EQ(out.path, path);
+  EXPECT_EQ(fileBytes(path), headerBytes(0));
   EXPECT_TRUE(other.isLocked());
+  EXPECT_EQ(listBusyMessage(u"/s/7A/Top20.dat"_s),
+            u"Top20-listen i filen /s/7A/Top20.dat kunne ikke opdateres, fordi et andet program "
+            u"har været i gang med den for længe. Listen er ikke ændret."_s);
+}
+
+// The lock file of an owner that still runs, as it lies for a moment while the owner lets go
+// (its flock already released, the file not yet removed), or always on a file system without
+// flock: it is not taken from its owner.
+TEST(Top20File, LockOfAnOwnerStillRunningIsNotTakenWithoutItsFlock) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(u"Top20.dat"_s);
+  writeBytes(path, headerBytes(0));
+  const QString lockPath = top20LockPath(path);
+  QByteArray ownLock;
+  {
+    QLockFile own(lockPath);
+    ASSERT_TRUE(own.tryLock(0));
+    ownLock = fileBytes(lockPath);
+  }
+  writeBytes(lockPath, ownLock);
+  QFile lockFile(lockPath);
+  ASSERT_TRUE(lockFile.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-3),
+                                   QFileDevice::FileModificationTime));
+  lockFile.close();
+
+  Top20FileOptions options = quick();
+  options.lockWait = std::chrono::milliseconds(300);
+  const Top20FileOutcome out =
+      enterScore(dir.path(), u"Top20.dat"_s, Top20Variant::Tutor, u"ole"_s, u"7a"_s, 5, options);
+  EXPECT_EQ(out.status, Top20FileStatus::LockTimedOut);
+  EXPECT_EQ(fileBytes(path), headerBytes(0));
+  EXPECT_EQ(fileBytes(lockPath), ownLock);
 }
 
 TEST(Top20File, EmptyLockLeftByAKilledWriterIsTakenOver) {
@@ -139,7 +171,7 @@ TEST(Top20File, EmptyLockLeftByAKilledWriterIsTakenOver) {
   writeBytes(path, headerBytes(0));
   QFile lockFile(top20LockPath(path));
   ASSERT_TRUE(lockFile.open(QIODevice::WriteOnly));
-  ASSERT_TRUE(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-1),
+  ASSERT_TRUE(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-2),
                                    QFileDevice::FileModificationTime));
   lockFile.close();
 
@@ -147,9 +179,9 @@ TEST(Top20File, EmptyLockLeftByAKilledWriterIsTakenOver) {
   timer.start();
   const Top20FileOutcome out =
       enterScore(dir.path(), u"Top20.dat"_s, Top20Variant::Tutor, u"ole"_s, u"7a"_s, 5, quick());
-  EXPECT_LT(timer.elapsed(), 1000);  // not the 3 s lock wait, nor the 5 s stale time
+  EXPECT_LT(timer.elapsed(), 1000);  // not the 5 s stale time
   EXPECT_EQ(out.status, Top20FileStatus::Ok);
-  EXPECT_FALSE(QFileInfo::exists(top20LockPath(path)));
+  EXPECT_EQ(filesIn(dir), QStringList{u"Top20.dat"_s});
 }
 
 TEST(Top20File, FailedSaveKeepsTheOldList) {
@@ -166,6 +198,37 @@ TEST(Top20File, FailedSaveKeepsTheOldList) {
   EXPECT_EQ(fileBytes(path), headerBytes(0));
   EXPECT_EQ(listWriteFailedMessage(u"/s/Top20.dat"_s),
             u"Filen /s/Top20.dat kunne ikke gemmes. Den tidligere liste er bevaret."_s);
+}
+
+// A list file another program left with 100,000 entries of 10 points, one of 30 in the middle
+// and one of 20 at the end; a new pupil enters with 25. The first pass of the exchange sort
+// brings the 30 forward and sends E1 to the middle; the second brings the 20 forward, then the
+// 25 past it, sending E2 and the 20 to the end; the third takes the 20 back from there and
+// sends E3 to the end. The rest, all 10 points, keep their file order.
+TEST(Top20File, ListLeftWithAHundredThousandEntriesIsEnteredAndCut) {
+  for (const int size : {1000, 100000}) {
+    QTemporaryDir dir;
+    QList<Top20Record> before;
+    for (int k = 1; k <= size; ++k) {
+      const qint32 points = k == size / 2 ? 30 : k == size ? 20 : 10;
+      before.append(test::entry(k, u"E%1"_s.arg(k), u"7A"_s, points));
+    }
+    writeBytes(dir.filePath(u"Top20.dat"_s), encodeTop20List(test::listOf(before)));
+    QList<Top20Record> expected{before[size / 2 - 1], test::entry(size + 1, u"NY"_s, u"7A"_s, 25),
+                                before[size - 1]};
+    expected += before.sliced(3, 17);
+
+    const Top20FileOutcome out =
+        enterScore(dir.path(), u"Top20.dat"_s, Top20Variant::Tutor, u"ny"_s, u"7a"_s, 25, quick());
+    EXPECT_EQ(out.status, Top20FileStatus::Ok) << size;
+    EXPECT_EQ(out.entry.threshold, 20) << size;
+    EXPECT_EQ(readList(out.path).list.entries, expected) << size;
+    if (size == 1000) {
+      QList<Top20Record> whole = before + QList{test::entry(size + 1, u"NY"_s, u"7A"_s, 25)};
+      test::wholeExchangeSort(whole);
+      EXPECT_EQ(whole.first(20), expected);
+    }
+  }
 }
 
 TEST(Top20File, ReadListGivesEntriesInFileOrder) {

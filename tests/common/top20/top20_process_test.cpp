@@ -1,6 +1,7 @@
 // Several real processes on one list: simultaneous entries, and writers killed half-way.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
@@ -30,42 +31,79 @@ std::unique_ptr<QProcess> startWriter(const QStringList& args) {
   return p;
 }
 
-TEST(Top20Processes, TwentyPupilsEnteringAtOnceAllLand) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(createEmptyListFile(dir.filePath(u"Top20.dat"_s)));
-  constexpr int kPupils = 20;
-  constexpr int kScores = 30;
+// The lock files in the folder, the list's own and those of a take-over.
+std::string lockFilesIn(const QTemporaryDir& dir) {
+  return QDir(dir.path())
+      .entryList({u"*.lock"_s, u"*.rmlock"_s}, QDir::Files | QDir::Hidden, QDir::Name)
+      .join(u' ')
+      .toStdString();
+}
+
+QString pupil(int p) {
+  return u"elev%1"_s.arg(p, 2, 10, QChar(u'0'));
+}
+
+// Pupils 1..n of class 7a each enter their scores `scores` times over: `top` + p on the last.
+std::vector<std::unique_ptr<QProcess>> startPupils(const QTemporaryDir& dir, int pupils, int scores,
+                                                   int top) {
   std::vector<std::unique_ptr<QProcess>> writers;
-  for (int p = 1; p <= kPupils; ++p) {
-    QStringList args{dir.path(), u"elev%1"_s.arg(p, 2, 10, QChar(u'0')), u"7a"_s};
-    for (int s = 1; s <= kScores; ++s) {
-      args << QString::number(s * 100 + p);
+  for (int p = 1; p <= pupils; ++p) {
+    QStringList args{dir.path(), pupil(p), u"7a"_s};
+    for (int s = scores - 1; s >= 0; --s) {
+      args << QString::number(top - s * 100 + p);
     }
     writers.push_back(startWriter(args));
   }
+  return writers;
+}
+
+// Every writer ended well and every pupil stands on the list with the last score, added once by
+// an entry that had seen all earlier ones; no lock file is left beside the list.
+void expectAllLanded(const QTemporaryDir& dir, std::vector<std::unique_ptr<QProcess>>& writers,
+                     int top) {
   for (auto& w : writers) {
     ASSERT_TRUE(w->waitForFinished(50000));
     EXPECT_EQ(w->exitCode(), 0) << w->readAllStandardError().toStdString();
   }
-
+  const int pupils = int(writers.size());
   const Top20ReadOutcome read = readList(dir.filePath(u"Top20.dat"_s));
   ASSERT_EQ(read.status, Top20FileStatus::Ok);
-  ASSERT_EQ(read.list.entries.size(), kPupils);
+  ASSERT_EQ(read.list.entries.size(), pupils);
   QList<qint32> numbers;
-  for (int i = 0; i < kPupils; ++i) {
-    // Highest first: pupil 20 with 3020, down to pupil 1 with 3001.
+  for (int i = 0; i < pupils; ++i) {
+    // Highest first: the last pupil, down to pupil 1.
     const Top20Record& e = read.list.entries[i];
-    const int p = kPupils - i;
-    EXPECT_EQ(e.name, u"ELEV%1"_s.arg(p, 2, 10, QChar(u'0')));
+    const int p = pupils - i;
+    EXPECT_EQ(e.name, pupil(p).toUpper());
     EXPECT_EQ(e.className, u"7A"_s);
-    EXPECT_EQ(e.points, kScores * 100 + p);
+    EXPECT_EQ(e.points, top + p);
     numbers.append(e.number);
   }
-  // Every pupil was added once, by an entry that had seen all earlier ones.
   std::sort(numbers.begin(), numbers.end());
-  for (int i = 0; i < kPupils; ++i) {
+  for (int i = 0; i < pupils; ++i) {
     EXPECT_EQ(numbers[i], i + 1);
   }
+  EXPECT_EQ(lockFilesIn(dir), "");
+}
+
+TEST(Top20Processes, TwentyPupilsEnteringAtOnceAllLand) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(createEmptyListFile(dir.filePath(u"Top20.dat"_s)));
+  auto writers = startPupils(dir, 20, 30, 3000);
+  expectAllLanded(dir, writers, 3000);
+}
+
+// A program that hangs with the lock far beyond an entry's usual milliseconds: the others wait
+// for it instead of writing past it, and all get in once it lets go.
+TEST(Top20Processes, TwentyPupilsWaitForAProgramHungWithTheLock) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(createEmptyListFile(dir.filePath(u"Top20.dat"_s)));
+  auto holder = startWriter({u"--hold"_s, dir.path(), u"10"_s});
+  ASSERT_TRUE(holder->waitForReadyRead(10000));
+  auto writers = startPupils(dir, 20, 1, 500);
+  expectAllLanded(dir, writers, 500);
+  ASSERT_TRUE(holder->waitForFinished(10000));
+  EXPECT_EQ(holder->exitCode(), 0);
 }
 
 // The writer enters P0..P22 in turn with first, first + 1, ...: the states it can leave behind
@@ -108,9 +146,15 @@ TEST(Top20Processes, KilledWritersLeaveAWholeList) {
     EXPECT_GT(entries, 0) << "run " << run;
     current = *list;
   }
-  // Most runs start at a lock left by the writer killed before; waiting the full lock wait
-  // (3 s) there would mean the lock was not taken over.
+  // Most runs start at a lock left by the writer killed before; waiting there for seconds would
+  // mean the lock was not taken over.
   EXPECT_LT(longestFirstEntry, 2500);
+
+  // A lock file the last killed writer left goes with the next entry.
+  EXPECT_EQ(
+      enterScore(dir.path(), u"Top20.dat"_s, Top20Variant::Tutor, u"ole"_s, u"7a"_s, 5).status,
+      Top20FileStatus::Ok);
+  EXPECT_EQ(lockFilesIn(dir), "");
 }
 
 TEST(Top20Processes, LockOfAKilledWriterIsTakenOver) {
@@ -131,7 +175,7 @@ TEST(Top20Processes, LockOfAKilledWriterIsTakenOver) {
   EXPECT_LT(timer.elapsed(), 1000);
   EXPECT_EQ(out.status, Top20FileStatus::Ok);
   EXPECT_TRUE(out.entry.changed);
-  EXPECT_FALSE(QFileInfo::exists(lockPath));
+  EXPECT_EQ(lockFilesIn(dir), "");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <ostream>
+#include <utility>
 
 #include "common/top20/Top20List.h"
 
@@ -60,6 +61,18 @@ inline QList<Top20Record> ladder(int n) {
     out.append(entry(k, QStringLiteral("E%1").arg(k), QStringLiteral("7A"), (n - k + 1) * 10));
   }
   return out;
+}
+
+// The sort as it ran over the whole list, every entry compared with every later one: the
+// reference for the order of equal points.
+inline void wholeExchangeSort(QList<Top20Record>& entries) {
+  for (qsizetype i = 0; i + 1 < entries.size(); ++i) {
+    for (qsizetype k = i + 1; k < entries.size(); ++k) {
+      if (entries[i].points < entries[k].points) {
+        std::swap(entries[i], entries[k]);
+      }
+    }
+  }
 }
 
 inline Top20List listOf(const QList<Top20Record>& entries) {

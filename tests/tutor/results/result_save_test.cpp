@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -179,6 +180,22 @@ TEST_F(ResultSaveTest, ADamagedListIsReportedAndKept) {
   ASSERT_EQ(prompter.prompts.size(), 1);
   EXPECT_EQ(prompter.prompts[0].text, malformedListMessage(listPath()));
   EXPECT_EQ(readWholeFile(listPath()).value(), damaged);
+}
+
+TEST_F(ResultSaveTest, AListHeldTooLongByAnotherProgramIsKeptAndThePupilTold) {
+  QLockFile other(top20LockPath(listPath()));
+  ASSERT_TRUE(other.tryLock(0));
+  const QByteArray listBefore = readWholeFile(listPath()).value();
+  save.save(anna, tables, topFolder);
+  expectTablesWritten();
+  ASSERT_EQ(prompter.prompts.size(), 1);
+  EXPECT_EQ(prompter.prompts[0].text,
+            u"Top20-listen i filen "_s + listPath() +
+                u" kunne ikke opdateres, fordi et andet program har været i gang med den for "
+                u"længe. Listen er ikke ændret.\nDine egne resultater er gemt."_s);
+  EXPECT_EQ(prompter.prompts[0].caption, u"Fingerdans"_s);
+  EXPECT_EQ(prompter.prompts[0].icon, PromptIcon::Warning);
+  EXPECT_EQ(readWholeFile(listPath()).value(), listBefore);
 }
 
 TEST_F(ResultSaveTest, APupilWithoutPointsDoesNotEnter) {
