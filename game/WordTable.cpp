@@ -49,7 +49,8 @@ WordTable WordTable::fromBytes(const QByteArray& bytes, const QString& fileName,
 WordTable WordTable::load(const QString& folder, Prompter& prompter) {
   const QString name = QString::fromLatin1(kWordListName);
   const std::optional<QByteArray> bytes =
-      fileExistsAnyCase(folder, name) ? readWholeFile(resolveEntry(folder, name)) : std::nullopt;
+      fileExistsAnyCase(folder, name) ? readWholeFile(resolveEntry(folder, name), kMaxTextFileBytes)
+                                      : std::nullopt;
   if (!bytes) {
     prompter.message(QStringLiteral(" Filen %1 findes ikke.").arg(name), QStringLiteral(" Fejl "));
     endProgram(1);

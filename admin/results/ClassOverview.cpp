@@ -67,7 +67,7 @@ std::optional<ResultTable> readResultTable(const QString& path) {
   if (!info.isFile() || info.size() != qint64(ResultTable::kRecords) * ResultRecord::kSize) {
     return std::nullopt;
   }
-  const std::optional<QByteArray> bytes = readWholeFile(path);
+  const std::optional<QByteArray> bytes = readWholeFile(path, kMaxRecordFileBytes);
   return bytes ? decodeResultTable(*bytes) : std::nullopt;
 }
 

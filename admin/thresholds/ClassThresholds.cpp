@@ -145,7 +145,7 @@ bool ThresholdsFile::rename(const QString& oldClass, const QString& newClass,
 }
 
 std::optional<QStringList> ThresholdsFile::lines() const {
-  const std::optional<QByteArray> bytes = readWholeFile(path());
+  const std::optional<QByteArray> bytes = readWholeFile(path(), kMaxIniFileBytes);
   if (!bytes) {
     return std::nullopt;
   }

@@ -47,7 +47,7 @@ bool makeFolder(const QString& folder, MadeEntries& made) {
   if (QFileInfo(folder).isDir()) {
     return true;
   }
-  if (!createFolderLevel(folder)) {
+  if (!createDataFolder(folder)) {
     return false;
   }
   made.addFolder(folder);
@@ -113,7 +113,7 @@ ClassCreation createClass(const QString& className, const StorageRoots& roots,
       continue;
     }
     const std::optional<QByteArray> bytes =
-        readWholeFile(resolveEntry(program, top20TemplateName(listName)));
+        readWholeFile(resolveEntry(program, top20TemplateName(listName)), kMaxListFileBytes);
     if (!bytes || !createFileExclusively(top20, name, *bytes)) {
       made.removeAll();
       // The class folder ends with its separator already.

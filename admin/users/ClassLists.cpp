@@ -18,9 +18,6 @@
 namespace fd::admin {
 namespace {
 
-// A settings file is 14 short lines; anything much larger in its place is not one.
-constexpr qint64 kMaxSettingsFileSize = 64 * 1024;
-
 const QString kFileSuffix = QStringLiteral("fjl");
 
 }  // namespace
@@ -58,10 +55,11 @@ std::optional<QList<PupilEntry>> readPupils(const QString& classFolder) {
     const PupilFiles files(classFolder, entry.name, entry.classPart);
     const QFileInfo settings(files.path(PupilFile::Settings));
     if (settings.exists()) {
-      if (!settings.isFile() || settings.size() > kMaxSettingsFileSize) {
+      if (!settings.isFile() || settings.size() > kMaxSettingsFileBytes) {
         return std::nullopt;
       }
-      const std::optional<QByteArray> bytes = readWholeFile(settings.filePath());
+      const std::optional<QByteArray> bytes =
+          readWholeFile(settings.filePath(), kMaxSettingsFileBytes);
       if (!bytes) {
         return std::nullopt;
       }

@@ -58,13 +58,13 @@ class MadeFiles {
   std::vector<QString> made_;
 };
 
-void readBack(const QString& path, Prompter& prompter) {
-  if (readWholeFile(path)) {
+void readBack(const QString& path, qint64 maxBytes, Prompter& prompter) {
+  if (readWholeFile(path, maxBytes)) {
     return;
   }
   prompter.message(QStringLiteral("Problemer med filen %1").arg(path),
                    QStringLiteral("Tryk <Enter> for at prøve igen  "), PromptIcon::Warning);
-  if (readWholeFile(path)) {
+  if (readWholeFile(path, maxBytes)) {
     return;
   }
   prompter.message(QStringLiteral("Der er stadig problemer med filen %1").arg(path),
@@ -127,7 +127,8 @@ PupilCreation createPupil(const PupilFiles& files, const PupilSettings& classVal
   for (const PupilFile file : {PupilFile::Settings, PupilFile::ResultsB, PupilFile::KeyTally,
                                PupilFile::ResultsA, PupilFile::Confusion, PupilFile::Exam}) {
     if (files.exists(file)) {
-      readBack(files.path(file), prompter);
+      readBack(files.path(file),
+               file == PupilFile::Settings ? kMaxSettingsFileBytes : kMaxRecordFileBytes, prompter);
     }
   }
   return password ? PupilCreation::Created : PupilCreation::CompletedOnly;

@@ -409,7 +409,7 @@ void FormAdministrator::KnHentStatistikClick() {
       if (!files.exists(file)) {
         continue;
       }
-      const std::optional<QByteArray> bytes = readWholeFile(files.path(file));
+      const std::optional<QByteArray> bytes = readWholeFile(files.path(file), kMaxRecordFileBytes);
       const std::optional<ResultTable> decoded = bytes ? decodeResultTable(*bytes) : std::nullopt;
       if (decoded) {
         *table = *decoded;
@@ -481,7 +481,7 @@ QList<PrintStream> FormAdministrator::pupilJobs(const QString& name,
   // Only read, as on the screen.
   const PupilFiles files(state_.currentClassFolder, name, className);
   const auto table = [&](PupilFile file) {
-    const std::optional<QByteArray> bytes = readWholeFile(files.path(file));
+    const std::optional<QByteArray> bytes = readWholeFile(files.path(file), kMaxRecordFileBytes);
     return (bytes ? decodeResultTable(*bytes) : std::nullopt).value_or(ResultTable::empty());
   };
   const QDateTime now = QDateTime::currentDateTime();

@@ -1,39 +1,250 @@
 #include "common/fs/FileIo.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
+#include <QRegularExpression>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
 
 #include "common/fs/FileLookup.h"
 
 namespace fd {
+namespace {
 
-std::optional<QByteArray> readWholeFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    return std::nullopt;
+// Owner and group read and write: a school gives its pupils' group access to the shared folders
+// and nobody else reads the passwords in the settings files. Set explicitly, past the umask.
+constexpr mode_t kDataFileMode = 0660;
+constexpr mode_t kDataFolderMode = 0770;
+
+// A temporary file untouched for this long belongs to a writer that was killed.
+constexpr std::time_t kAbandonedAfterSeconds = 60;
+
+// Closes a descriptor on every way out.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd_ >= 0) {
+      ::close(fd_);
+    }
   }
-  QByteArray data = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    return std::nullopt;
+  int get() const { return fd_; }
+  // Closes now; false when the close reports a failed write.
+  bool close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
   }
+
+ private:
+  int fd_;
+};
+
+QByteArray nativePath(const QString& path) {
+  return QFile::encodeName(path);
+}
+
+QString shown(const QString& path) {
+  return QDir::toNativeSeparators(path);
+}
+
+QString cannotRead(const QString& path, int error) {
+  return QStringLiteral("Filen %1 kan ikke læses: %2").arg(shown(path), qt_error_string(error));
+}
+
+bool fail(QString* out, const QString& text) {
+  if (out) {
+    *out = text;
+  }
+  return false;
+}
+
+// ".<name>.<16 hex digits>.tmp": hidden, and recognisable as ours when a killed writer left it.
+QString temporaryName(const QString& name) {
+  return QStringLiteral(".%1.%2.tmp")
+      .arg(name)
+      .arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
+}
+
+bool isTemporaryName(const QString& entry) {
+  static const QRegularExpression pattern(QStringLiteral("^\\..+\\.[0-9a-f]{16}\\.tmp$"));
+  return pattern.match(entry).hasMatch();
+}
+
+void removeAbandonedTemporaries(const QString& folder) {
+  const QDir dir(folder);
+  const QStringList entries = dir.entryList(
+      {QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+  const std::time_t now = std::time(nullptr);
+  for (const QString& entry : entries) {
+    if (!isTemporaryName(entry)) {
+      continue;
+    }
+    const QByteArray path = nativePath(dir.filePath(entry));
+    struct stat info {};
+    if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode) &&
+        now - info.st_mtime > kAbandonedAfterSeconds) {
+      ::unlink(path.constData());
+    }
+  }
+}
+
+bool writeAll(int fd, QByteArrayView data) {
+  qsizetype done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::write(fd, data.data() + done, size_t(data.size() - done));
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n <= 0) {
+      return false;
+    }
+    done += n;
+  }
+  return true;
+}
+
+// Writes `data` to a new temporary file in `folder`, synced to the disk; its path, or empty
+// with `error` set.
+QString writeTemporary(const QString& folder, const QString& name, QByteArrayView data,
+                       QString* error) {
+  removeAbandonedTemporaries(folder);
+  const QString path = QDir(folder).filePath(temporaryName(name));
+  const QByteArray native = nativePath(path);
+  Descriptor file(::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                         kDataFileMode));
+  if (file.get() < 0) {
+    fail(error, qt_error_string(errno));
+    return {};
+  }
+  // A share that keeps no Unix rights refuses or ignores this; the save goes on.
+  ::fchmod(file.get(), kDataFileMode);
+  const bool written = writeAll(file.get(), data) && ::fsync(file.get()) == 0 && file.close();
+  if (!written) {
+    fail(error, qt_error_string(errno));
+    ::unlink(native.constData());
+    return {};
+  }
+  return path;
+}
+
+// A link in the entry's place that leads to no regular file.
+bool isLinkToNoFile(const QByteArray& path) {
+  struct stat entry {};
+  struct stat target {};
+  return ::lstat(path.constData(), &entry) == 0 && S_ISLNK(entry.st_mode) &&
+         !(::stat(path.constData(), &target) == 0 && S_ISREG(target.st_mode));
+}
+
+// Renames `from` to `to` unless something of that name exists. Where a file system cannot rename
+// without replacing, a hard link does the same.
+bool renameWithoutReplacing(const QByteArray& from, const QByteArray& to) {
+  if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) {
+    return true;
+  }
+  if (errno != EINVAL && errno != ENOSYS) {
+    return false;
+  }
+  if (::link(from.constData(), to.constData()) == 0) {
+    ::unlink(from.constData());
+    return true;
+  }
+  if (errno == EEXIST) {
+    return false;
+  }
+  // A share without hard links either: look, then rename. Two programs that make the same file
+  // between the two steps both succeed, one after the other.
+  struct stat entry {};
+  if (::lstat(to.constData(), &entry) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(from.constData(), to.constData()) == 0;
+}
+
+}  // namespace
+
+std::optional<QByteArray> readWholeFile(const QString& path, qint64 maxBytes, QString* problem) {
+  const auto refuse = [&](const QString& text) {
+    fail(problem, text);
+    return std::nullopt;
+  };
+  // Without O_NONBLOCK, opening a pipe would wait for a writer that never comes. What is opened
+  // is then looked at through the handle, so nothing can be swapped in between.
+  Descriptor file(
+      ::open(nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (file.get() < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) {
+      return refuse(QStringLiteral("Filen %1 findes ikke.").arg(shown(path)));
+    }
+    return refuse(cannotRead(path, errno));
+  }
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0) {
+    return refuse(cannotRead(path, errno));
+  }
+  if (!S_ISREG(info.st_mode)) {
+    return refuse(
+        QStringLiteral("%1 er ikke en almindelig fil og kan ikke læses.").arg(shown(path)));
+  }
+  const auto tooBig = [&](qint64 size) {
+    return refuse(QStringLiteral("Filen %1 er for stor til at blive læst (%2 byte, højst %3).")
+                      .arg(shown(path))
+                      .arg(size)
+                      .arg(maxBytes));
+  };
+  if (info.st_size > maxBytes) {
+    return tooBig(info.st_size);
+  }
+  ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
+
+  // One byte more than the size seen notices a file that grew since.
+  QByteArray data(qsizetype(info.st_size) + 1, Qt::Uninitialized);
+  qsizetype got = 0;
+  for (;;) {
+    const ssize_t n = ::read(file.get(), data.data() + got, size_t(data.size() - got));
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n < 0) {
+      return refuse(cannotRead(path, errno));
+    }
+    if (n == 0) {
+      break;
+    }
+    got += n;
+    if (got == data.size()) {
+      if (got > maxBytes) {
+        return tooBig(got);
+      }
+      data.resize(qsizetype(std::min(maxBytes + 1, 2 * qint64(got))));
+    }
+  }
+  data.truncate(got);
   return data;
 }
 
 bool writeFileAtomically(const QString& path, QByteArrayView data, QString* error) {
-  QSaveFile file(path);
-  // On a share without rights to create files beside the target, fall back to writing in place
-  // would risk a torn file; we rather report the failure.
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (error) {
-      *error = file.errorString();
-    }
+  const QFileInfo target(path);
+  const QString temporary = writeTemporary(target.path(), target.fileName(), data, error);
+  if (temporary.isEmpty()) {
     return false;
   }
-  if (file.write(data.data(), data.size()) != data.size() || !file.commit()) {
-    if (error) {
-      *error = file.errorString();
-    }
+  // rename() replaces the entry itself: a link in the file's place goes, its target stays.
+  const QByteArray from = nativePath(temporary);
+  if (::rename(from.constData(), nativePath(path).constData()) != 0) {
+    fail(error, qt_error_string(errno));
+    ::unlink(from.constData());
     return false;
   }
   return true;
@@ -43,20 +254,29 @@ bool createFileExclusively(const QString& folder, const QString& name, QByteArra
   if (fileExistsAnyCase(folder, name)) {
     return true;
   }
-  const QString tempPath =
-      folder + QStringLiteral(".%1.%2").arg(
-                   name, QString::number(QRandomGenerator::global()->generate64(), 36));
-  QFile temp(tempPath);
-  if (!temp.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+  const QString temporary = writeTemporary(folder, name, data, nullptr);
+  if (temporary.isEmpty()) {
     return false;
   }
-  const bool written = temp.write(data.data(), data.size()) == data.size() && temp.flush();
-  temp.close();
-  if (written && QFile::rename(tempPath, folder + name)) {
+  const QByteArray from = nativePath(temporary);
+  const QByteArray to = nativePath(folder + name);
+  if (renameWithoutReplacing(from, to) ||
+      (errno == EEXIST && isLinkToNoFile(to) && ::rename(from.constData(), to.constData()) == 0)) {
     return true;
   }
-  QFile::remove(tempPath);
+  ::unlink(from.constData());
   return fileExistsAnyCase(folder, name);
+}
+
+bool createDataFolder(const QString& path) {
+  const QByteArray native = nativePath(path);
+  if (::mkdir(native.constData(), kDataFolderMode) == 0) {
+    // The umask may have taken the group's rights; without them the folder still serves its
+    // owner.
+    ::chmod(native.constData(), kDataFolderMode);
+    return true;
+  }
+  return errno == EEXIST && QFileInfo(path).isDir();
 }
 
 }  // namespace fd

@@ -35,12 +35,12 @@ const QString kEndCaption = QStringLiteral(" Programmet afsluttes  ");
 
 // Reads a whole file with one retry after a message; ends the program on a second failure.
 QByteArray readWithRetry(const QString& path, Prompter& prompter) {
-  if (std::optional<QByteArray> bytes = readWholeFile(path)) {
+  if (std::optional<QByteArray> bytes = readWholeFile(path, kMaxRecordFileBytes)) {
     return *bytes;
   }
   prompter.message(QStringLiteral("Problemer med filen %1").arg(path), kOpenCaption,
                    PromptIcon::Warning);
-  if (std::optional<QByteArray> bytes = readWholeFile(path)) {
+  if (std::optional<QByteArray> bytes = readWholeFile(path, kMaxRecordFileBytes)) {
     return *bytes;
   }
   prompter.message(QStringLiteral("Der er stadig problemer med filen %1").arg(path), kEndCaption,

@@ -26,7 +26,8 @@ void copyListTemplates(const QString& programFolder, const QString& targetFolder
     if (fileExistsAnyCase(target, name)) {
       continue;
     }
-    if (const auto data = readWholeFile(resolveEntry(source, top20TemplateName(listName)))) {
+    if (const auto data =
+            readWholeFile(resolveEntry(source, top20TemplateName(listName)), kMaxListFileBytes)) {
       createFileExclusively(target, name, *data);
     }
   }

@@ -52,6 +52,27 @@ QString kindName(DataKind kind) {
   return QStringLiteral("unknown");
 }
 
+// The most a file of that kind may hold to be read.
+qint64 maxBytesOf(DataKind kind) {
+  switch (kind) {
+    case DataKind::ResultsA:
+    case DataKind::ResultsB:
+    case DataKind::Exam:
+    case DataKind::KeyTally:
+    case DataKind::Confusion:
+      return kMaxRecordFileBytes;
+    case DataKind::Settings:
+      return kMaxSettingsFileBytes;
+    case DataKind::Top20List:
+      return kMaxListFileBytes;
+    case DataKind::Config:
+      return kMaxIniFileBytes;
+    case DataKind::Unknown:
+      break;
+  }
+  return kDefaultMaxFileBytes;
+}
+
 QString wrongFormat(const QString& path) {
   return QStringLiteral("Filen %1 har et forkert format").arg(path);
 }
@@ -140,9 +161,10 @@ DataDump dumpDataFile(const QString& path) {
   if (kind == DataKind::Unknown) {
     return {{}, QStringLiteral("Filen %1 er ikke en Fingerdans-datafil").arg(path)};
   }
-  const std::optional<QByteArray> bytes = readWholeFile(path);
+  QString problem;
+  const std::optional<QByteArray> bytes = readWholeFile(path, maxBytesOf(kind), &problem);
   if (!bytes) {
-    return {{}, QStringLiteral("Filen %1 kan ikke læses").arg(path)};
+    return {{}, problem};
   }
   QJsonObject json{{"file", path}, {"kind", kindName(kind)}};
   switch (kind) {

@@ -31,8 +31,8 @@ void TextStore::load(const QByteArray& fileBytes) {
   }
 }
 
-bool TextStore::loadFile(const QString& path) {
-  const std::optional<QByteArray> bytes = readWholeFile(path);
+bool TextStore::loadFile(const QString& path, QString* problem) {
+  const std::optional<QByteArray> bytes = readWholeFile(path, kMaxTextFileBytes, problem);
   if (!bytes) {
     return false;
   }

@@ -21,8 +21,9 @@ class TextStore {
   // Line k of the file goes into slot k, cut to its first 80 characters. Slots the file does not
   // reach keep what they held; lines beyond slot 500 are ignored.
   void load(const QByteArray& fileBytes);
-  // False when the file cannot be read; the store is then unchanged.
-  bool loadFile(const QString& path);
+  // False when the file cannot be read; the store is then unchanged and `problem` (when given)
+  // says why, naming the file.
+  bool loadFile(const QString& path, QString* problem = nullptr);
 
  private:
   std::array<QString, kSlots> slots_;

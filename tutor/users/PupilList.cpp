@@ -59,7 +59,8 @@ QStringList passwordListLines(const QString& folder) {
     QString line = pupil.name + u' ' + pupil.className + QStringLiteral(" --> ");
     const QString settingsName = pupil.name + u'$' + pupil.className + QStringLiteral(".FJL");
     if (fileExistsAnyCase(base, settingsName)) {
-      if (const auto bytes = readWholeFile(resolveEntry(base, settingsName))) {
+      if (const auto bytes =
+              readWholeFile(resolveEntry(base, settingsName), kMaxSettingsFileBytes)) {
         line += parseSettings(*bytes).password();
       }
     }

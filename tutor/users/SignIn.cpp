@@ -22,12 +22,12 @@ bool askYes(Prompter& prompter, const QString& text, const QString& caption) {
 
 // The settings file as the other pupil files are read: one more try after a message.
 QByteArray readSettingsFile(const QString& path, Prompter& prompter) {
-  if (const auto bytes = readWholeFile(path)) {
+  if (const auto bytes = readWholeFile(path, kMaxSettingsFileBytes)) {
     return *bytes;
   }
   prompter.message(QStringLiteral("Problemer med filen %1").arg(path),
                    QStringLiteral("Tryk <Enter> for at prøve igen  "), PromptIcon::Warning);
-  if (const auto bytes = readWholeFile(path)) {
+  if (const auto bytes = readWholeFile(path, kMaxSettingsFileBytes)) {
     return *bytes;
   }
   prompter.message(QStringLiteral("Der er stadig problemer med filen %1").arg(path), kEndCaption,

@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <utility>
+
+#include "common/fs/FileIo.h"
 #include "common/prompts/ScriptedPrompter.h"
 #include "tutor/exercises/ExerciseTexts.h"
 #include "tutor/exercises/TextStore.h"
@@ -63,6 +67,34 @@ TEST(ExerciseTexts, LoadsTheThreeFilesAndReportsAMissingOne) {
   ASSERT_EQ(prompter.prompts.size(), 1);
   EXPECT_EQ(prompter.prompts[0].text, QStringLiteral("Filen findes ikke"));
   EXPECT_EQ(prompter.prompts[0].caption, QStringLiteral("Fejl"));
+}
+
+// A folder or a huge file where a text belongs is there, so "missing" would mislead: the message
+// names it and says what is wrong.
+TEST(ExerciseTexts, SomethingElseInATextsPlaceIsNamed) {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + QDir::separator();
+  writeFile(folder + "OevelseA.Txt", "A\r\n");
+  writeFile(folder + "Korrekt.Txt", "K\r\n");
+  const QString b = folder + "OevelseB.Txt";
+  for (const auto& [make, text] :
+       {std::pair{std::function<bool()>([&] { return QDir().mkdir(b); }),
+                  b + " er ikke en almindelig fil og kan ikke læses."},
+        std::pair{std::function<bool()>([&] {
+                    QFile file(b);
+                    return file.open(QIODevice::WriteOnly) && file.resize(qint64(1) << 30);
+                  }),
+                  "Filen " + b + " er for stor til at blive læst (1073741824 byte, højst " +
+                      QString::number(kMaxTextFileBytes) + ")."}}) {
+    QFile::remove(b);
+    QDir().rmdir(b);
+    ASSERT_TRUE(make());
+    ExerciseTexts texts;
+    ScriptedPrompter prompter;
+    texts.load(folder, prompter);
+    EXPECT_EQ(prompter.texts(), QStringList{text});
+    EXPECT_EQ(prompter.captions(), QStringList{"Fejl"});
+  }
 }
 
 }  // namespace
