@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "common/text/NumberFormat.h"
@@ -80,7 +82,12 @@ bool gradeRecords(const ResultTable& exam, int first, const GradeThresholds& thr
 }  // namespace
 
 int examPoints(int speed, double errorPercent, int factor) {
-  return speed - int(roundHalfEven(double(speed) * factor * errorPercent / 100.0));
+  // Proeve.ini may hold any factor and a results file any error percent up to a limit, so the
+  // points may lie beyond a whole number: they stop at its ends, the lowest and highest grades.
+  const double points =
+      double(speed) - roundHalfEven(double(speed) * factor * errorPercent / 100.0);
+  return int(std::clamp(points, double(std::numeric_limits<int>::min()),
+                        double(std::numeric_limits<int>::max())));
 }
 
 QString grade13(int points, const GradeThresholds& thresholds) {

@@ -65,6 +65,35 @@ std::string bytesOf(const QString& text) {
   return encodeCp1252(text).toStdString();
 }
 
+// A line that opens a section name without closing it ("[7B") is skipped by SimpleIni, but it
+// leaves the name it began behind for the keys that follow, running over the line ends
+// ("7B\r\nHastRod"); a save then writes that name across several lines. Made a comment, the
+// line is skipped as it should be, its keys stay with the section before (as Windows reads
+// them), and a save keeps the line for the teacher to see. Lines end where SimpleIni ends them:
+// at CR, LF or a zero byte.
+QByteArray withoutBrokenSectionLines(const QByteArray& bytes) {
+  QByteArray text;
+  text.reserve(bytes.size());
+  qsizetype start = 0;
+  while (start < bytes.size()) {
+    qsizetype end = start;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n' && bytes[end] != '\0') {
+      ++end;
+    }
+    const QByteArrayView line = QByteArrayView(bytes).sliced(start, end - start);
+    const QByteArrayView opening = line.trimmed();
+    if (opening.startsWith('[') && !opening.contains(']')) {
+      text.append(';');
+    }
+    text.append(line);
+    if (end < bytes.size()) {
+      text.append(bytes[end]);
+    }
+    start = end + 1;
+  }
+  return text;
+}
+
 }  // namespace
 
 IniFile::IniFile() : d_(std::make_unique<Data>()) {}
@@ -74,7 +103,8 @@ IniFile& IniFile::operator=(IniFile&&) noexcept = default;
 
 std::optional<IniFile> IniFile::parse(const QByteArray& bytes) {
   IniFile file;
-  if (file.d_->ini.LoadData(bytes.constData(), size_t(bytes.size())) < 0) {
+  const QByteArray text = withoutBrokenSectionLines(bytes);
+  if (file.d_->ini.LoadData(text.constData(), size_t(text.size())) < 0) {
     return std::nullopt;
   }
   return file;

@@ -2,6 +2,8 @@
 // grade sheet and the grading of a whole exam results file.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "admin/results/ExamGrading.h"
 #include "tests/admin/results/ResultTables.h"
 
@@ -30,6 +32,32 @@ TEST(ExamPoints, DeductionRoundsHalvesToTheEvenNeighbour) {
   for (const Case& c : cases) {
     EXPECT_EQ(examPoints(c.speed, c.percent, c.factor), c.points)
         << c.speed << " " << c.percent << " " << c.factor;
+  }
+}
+
+// Proeve.ini may hold any factor and a results file an error percent far above 100: the points
+// then lie beyond what a whole number holds and stop at its ends, which grade as the lowest and
+// the highest grade.
+TEST(ExamPoints, StopAtTheEndsOfAWholeNumberForAnyFactorAndErrorPercent) {
+  constexpr int lowest = std::numeric_limits<int>::min();
+  constexpr int highest = std::numeric_limits<int>::max();
+  struct Case {
+    int speed;
+    double percent;
+    int factor;
+    int points;
+  };
+  const Case cases[] = {
+      {999, 2.1e7, 30, lowest},             // the default factor of an expert with correction
+      {999, 100.0, 2'000'000'000, lowest},  // a factor typed with too many digits
+      {999, 100.0, -2'000'000'000, highest},
+      {-99, 100.0, 2'000'000'000, highest},
+  };
+  const GradeThresholds expert = defaultExamSettings().level(ExamLevel::Expert, true);
+  for (const Case& c : cases) {
+    const int points = examPoints(c.speed, c.percent, c.factor);
+    EXPECT_EQ(points, c.points) << c.speed << " " << c.percent << " " << c.factor;
+    EXPECT_EQ(grade13(points, expert), c.points == lowest ? "00" : "13");
   }
 }
 

@@ -38,6 +38,20 @@ TEST(IniFile, WholeNumbersFallBackWhenMissingOrNotANumber) {
   EXPECT_EQ(ini.intValue(QStringLiteral("8A"), QStringLiteral("A"), 40), 40);
 }
 
+// A section line typed without its closing bracket is skipped: its keys stay with the section
+// before, and a save keeps the line as a comment instead of a section name running over lines.
+TEST(IniFile, ASectionLineWithoutItsClosingBracketIsSkipped) {
+  for (const QByteArray& broken : {QByteArray("[7B"), QByteArray(" [7B "), QByteArray("[7B=")}) {
+    const QByteArray text = "[7A]\r\nHastRod=40\r\n" + broken + "\r\nHastGul=60\r\n[8A]\nk=1";
+    const IniFile ini = parsed(text);
+    EXPECT_EQ(ini.sections(), QStringList({"7A", "8A"})) << text.constData();
+    EXPECT_EQ(ini.value(QStringLiteral("7A"), QStringLiteral("HastGul")), "60") << text.constData();
+    const QByteArray saved = ini.toBytes();
+    EXPECT_TRUE(saved.contains(";" + broken)) << saved.constData();
+    EXPECT_EQ(parsed(saved).sections(), ini.sections()) << saved.constData();
+  }
+}
+
 TEST(IniFile, RemovingASectionLeavesTheOthers) {
   IniFile ini = parsed("[7A]\r\nHastRod=40\r\n[7B]\r\nHastRod=50\r\n[7C]\r\n");
   EXPECT_TRUE(ini.removeSection(QStringLiteral("7b")));
