@@ -8,6 +8,7 @@
 #include "common/fs/FileLookup.h"
 #include "common/prompts/Prompter.h"
 #include "common/text/Cp1252.h"
+#include "common/top20/Top20File.h"
 #include "common/top20/Top20Templates.h"
 #include "game/GameTexts.h"
 
@@ -34,6 +35,25 @@ QString abortTitle() {
 QString configPath(const QString& fileName, const QString& programFolder) {
   const QFileInfo given(QDir::isAbsolutePath(fileName) ? fileName : programFolder + fileName);
   return resolveEntry(QDir::toNativeSeparators(given.path()) + QDir::separator(), given.fileName());
+}
+
+// The class list is read before the game, so a pupil does not play a whole game for a list
+// that cannot take the result. One that cannot be opened ends the game, as it would at the end;
+// a damaged one is said, and the game may still be played.
+void checkClassList(const QString& folder, Prompter& prompter) {
+  const Top20ReadOutcome read = readList(folder + kGameListName.toString());
+  if (read.status == Top20FileStatus::Missing) {
+    prompter.message(missingListMessage(folder, kGameListName.toString()),
+                     QString::fromLatin1(kMissingListTitle));
+    endProgram(1);
+  }
+  if (read.status == Top20FileStatus::Malformed) {
+    prompter.message(QStringLiteral("Klassens liste %1 er beskadiget og kan ikke læses.\n"
+                                    "Du kan godt spille, men dit resultat kan ikke komme på "
+                                    "listen.")
+                         .arg(read.path),
+                     QStringLiteral(" Fejl "), PromptIcon::Warning);
+  }
 }
 
 }  // namespace
@@ -88,17 +108,24 @@ StartData checkStart(const QStringList& arguments, const QString& programFolder,
   start.configFileName = arguments.size() == kArgumentCount
                              ? arguments.at(4)
                              : QString::fromLatin1(kDefaultConfigName);
-  if (!QFileInfo(configPath(start.configFileName, programFolder)).isFile()) {
+  // Only a file that is not there is missing; what else is in its place is reported when the
+  // file is read.
+  const QFileInfo config(configPath(start.configFileName, programFolder));
+  if (!config.exists() && !config.isSymLink()) {
     abortStart(prompter, QStringLiteral("Filen %1 mangler").arg(start.configFileName));
   }
   return start;
 }
 
 QString classTop20Folder(const StartData& start, const QString& programFolder, Prompter& prompter) {
-  const std::optional<TastoConfig> config =
-      readConfig(configPath(start.configFileName, programFolder));
-  if (!config) {
-    endProgram(1);
+  const QString path = configPath(start.configFileName, programFolder);
+  QString problem;
+  const std::optional<TastoConfig> config = readConfig(path, &problem);
+  if (config) {
+    problem = rootProblem(*config, RootLine::Top20, path);
+  }
+  if (!problem.isEmpty()) {
+    abortStart(prompter, problem + u'\n' + QString::fromUtf16(kConfigAdvice));
   }
   const QString root = config->top20Folder();
   const QString list = kGameListName.toString();
@@ -111,7 +138,9 @@ QString classTop20Folder(const StartData& start, const QString& programFolder, P
                      QStringLiteral(" Hvis filen %1%2 findes...").arg(root, list));
     endProgram(1);
   }
-  return classFolder(root, start.className);
+  const QString folder = classFolder(root, start.className);
+  checkClassList(folder, prompter);
+  return folder;
 }
 
 }  // namespace fd::game

@@ -39,8 +39,11 @@ StartData checkStart(const QStringList& arguments, const QString& programFolder,
                      Prompter& prompter);
 
 // The configuration file named at start, read for its top-20 root: returns the class's top-20
-// folder (ending with a separator). A root without "Tumle20.dat" gets three messages and ends
-// the program; a file that cannot be read ends it without a word.
+// folder (ending with a separator). A file that cannot be read, or a HIGHSCORE= line that is
+// no usable root, ends the program with a message naming the file; a root without
+// "Tumle20.dat" gets three messages and ends it. The class list is read too: one that cannot
+// be opened ends the program with the message the end of a game would give, a damaged one is
+// reported and the game goes on.
 QString classTop20Folder(const StartData& start, const QString& programFolder, Prompter& prompter);
 
 }  // namespace fd::game

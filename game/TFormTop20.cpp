@@ -80,7 +80,8 @@ void TFormTop20::refreshList() {
   setWindowTitle(QStringLiteral("Bogstavregn - Top 20 for klassen ") + className_);
   const Top20ReadOutcome read = readList(listPath_);
   ListBoxTop20->clear();
-  // A list that cannot be read shows as an empty list; the entry at the end reports it.
+  // A list that cannot be read shows as an empty list; the game says so at its start and the
+  // entry at the end again.
   ListBoxTop20->addItems(top20Lines(read.status == Top20FileStatus::Ok ? read.list : Top20List{}));
   for (int i = 0; i < ListBoxTop20->count(); ++i) {
     ListBoxTop20->item(i)->setSizeHint(QSize(0, kLineHeight));

@@ -74,7 +74,11 @@ std::string bytesOf(const QString& text) {
 QByteArray withoutBrokenSectionLines(const QByteArray& bytes) {
   QByteArray text;
   text.reserve(bytes.size());
-  qsizetype start = 0;
+  // SimpleIni reads past a UTF-8 byte order mark before the first line.
+  const QByteArray byteOrderMark("\xEF\xBB\xBF");
+  const qsizetype markSize = bytes.startsWith(byteOrderMark) ? byteOrderMark.size() : 0;
+  text.append(bytes.first(markSize));
+  qsizetype start = markSize;
   while (start < bytes.size()) {
     qsizetype end = start;
     while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n' && bytes[end] != '\0') {
@@ -116,7 +120,7 @@ std::optional<IniFile> IniFile::load(const QString& path) {
   if (!info.isFile() || info.size() > kMaxIniFileSize) {
     return std::nullopt;
   }
-  const std::optional<QByteArray> bytes = readWholeFile(path);
+  const std::optional<QByteArray> bytes = readWholeFile(path, kMaxIniFileBytes);
   if (!bytes) {
     return std::nullopt;
   }

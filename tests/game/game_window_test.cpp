@@ -73,6 +73,26 @@ TEST_F(GameWindowTest, GameBeginsOnlyWhenTheListShownAtStartIsClosed) {
   EXPECT_EQ(w->LbTid->text(), "4:58");
 }
 
+// The class list is read when the game opens, not only when a whole game has been played into
+// it: one that cannot be opened ends the game before it begins, a damaged one is said at once.
+TEST_F(GameWindowTest, ClassListThatCannotTakeTheResultIsSaidAtTheStart) {
+  const QString list = folder.path(QStringLiteral("High/4A/Tumle20.dat"));
+  folder.put(QStringLiteral("High/4A/Tumle20.dat"), "beskadiget");
+  {
+    auto w = open();
+    EXPECT_EQ(prompter.texts(),
+              QStringList{"Klassens liste " + list +
+                          " er beskadiget og kan ikke læses.\nDu kan godt spille, men dit "
+                          "resultat kan ikke komme på listen."});
+    EXPECT_FALSE(w->gameBegun());
+  }
+  prompter.prompts.clear();
+  folder.remove(QStringLiteral("High/4A/Tumle20.dat"));
+  EXPECT_THROW(open(), ProgramEnd);
+  EXPECT_EQ(prompter.texts(), QStringList{"Filen " + list + " mangler"});
+  EXPECT_EQ(prompter.captions(), QStringList{" Programmet afbrydes "});
+}
+
 TEST_F(GameWindowTest, PictureOpensTheRulesOnlyWhileNoOtherWindowIsOpen) {
   auto w = open();
   w->startTick();

@@ -2,6 +2,8 @@
 // folder, the configuration and the top-20 root.
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "common/prompts/ScriptedPrompter.h"
 #include "game/StartArguments.h"
 #include "tests/game/GameFolder.h"
@@ -110,6 +112,7 @@ TEST(Start, WithoutTheTutorTheGameIsNotInstalled) {
 TEST(Start, ClassFolderLiesUnderTheTop20Root) {
   fixture::GameFolder folder;
   QDir(folder.dir.path()).mkpath(QStringLiteral("High/7b"));
+  folder.writeList(QStringLiteral("High/7b/Tumle20.dat"), {});
   ScriptedPrompter prompter;
   const StartData start =
       checkStart({"x", "0", "Ole", "7B", "TASTO.INI"}, folder.folder(), prompter);
@@ -131,6 +134,44 @@ TEST(Start, RootWithoutTheGameListEndsWithThreeMessages) {
                                            " ...er der måske ingen netværksforbindelse."}));
   EXPECT_EQ(prompter.captions(),
             (QStringList{" Fejl ", " Forslag ", " Hvis filen " + root + "Tumle20.dat findes..."}));
+}
+
+// A configuration the game cannot use is named, with its line, instead of ending without a word
+// or calling a folder of that name missing.
+TEST(Start, UnusableConfigurationIsNamed) {
+  struct Case {
+    const char* what;
+    QByteArray config;  // empty: a folder in the file's place
+    QString message;    // "<ini>" stands for the file
+  };
+  const Case cases[] = {
+      {"empty top-20 line", "STATISTIK=/\r\nHIGHSCORE=\r\n",
+       "I filen <ini> står der ingen mappe i linjen HIGHSCORE="},
+      {"relative top-20 root", "STATISTIK=/\r\nHIGHSCORE=High/\r\n",
+       "I filen <ini> står der \"High/\" i linjen HIGHSCORE=\nDet er ikke en hel sti til en "
+       "mappe."},
+      {"folder", {}, "Filen <ini> kan ikke læses: det er en mappe og ikke en fil."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fixture::GameFolder folder;
+    if (c.config.isEmpty()) {
+      folder.remove(QStringLiteral("TASTO.INI"));
+      ASSERT_TRUE(QDir(folder.folder()).mkdir(QStringLiteral("TASTO.INI")));
+    } else {
+      folder.put(QStringLiteral("TASTO.INI"), c.config);
+    }
+    ScriptedPrompter prompter;
+    const auto start = [&] {
+      classTop20Folder(checkStart({"x", "0", "Ole", "4A", "TASTO.INI"}, folder.folder(), prompter),
+                       folder.folder(), prompter);
+    };
+    EXPECT_THROW(start(), ProgramEnd);
+    EXPECT_EQ(prompter.texts(),
+              QStringList{QString(c.message).replace("<ini>", folder.path("TASTO.INI")) +
+                          "\nBed din lærer om hjælp: programmet Setup kan skrive filen igen."});
+    EXPECT_EQ(prompter.captions(), QStringList{" Programmet afbrydes "});
+  }
 }
 
 }  // namespace

@@ -21,6 +21,26 @@ QString checkSettingsText(const TutorSession& session) {
   return QStringLiteral("Check indstillingerne i filen %1").arg(session.configFileName());
 }
 
+// A configuration that cannot be read, or whose roots cannot be storage roots, ends the program
+// before anything is made or written: an empty root would be the root of the file system.
+void readUsableConfig(TutorSession& session, Prompter& prompter) {
+  QString problem;
+  if (session.readConfig(&problem)) {
+    for (const RootLine line : {RootLine::Statistics, RootLine::Top20}) {
+      problem = rootProblem(session.config(), line, session.configPath());
+      if (!problem.isEmpty()) {
+        break;
+      }
+    }
+  }
+  if (problem.isEmpty()) {
+    return;
+  }
+  prompter.message(problem + u'\n' + QString::fromUtf16(kConfigAdvice),
+                   QStringLiteral(" Fejl i indstillingerne "), PromptIcon::Critical);
+  endProgram(1);
+}
+
 bool askYes(Prompter& prompter, const QString& text, const QString& caption) {
   return prompter.question(text, caption, {PromptButton::Yes, PromptButton::No},
                            PromptButton::Yes) == PromptButton::Yes;
@@ -144,7 +164,7 @@ QStringList oldVersionEntries(const QString& folder) {
 
 void runStartChecks(TutorSession& session, Prompter& prompter) {
   if (session.configFileExists()) {
-    session.readConfig();
+    readUsableConfig(session, prompter);
     session.fillClasses();
     if (session.classes().isEmpty() && !session.classCreationAllowed()) {
       makeEmergencyClass(session, prompter);

@@ -13,7 +13,9 @@ class TutorSession;
 
 inline constexpr char kEmergencyClass[] = "XXX";
 
-// Runs the checks in their fixed order. With a configuration file: reads it, fills the class
+// Runs the checks in their fixed order. With a configuration file: reads it (one that cannot be
+// read, or whose STATISTIK= or HIGHSCORE= line is no usable root, ends the program with a
+// message naming the file and the line, before anything is written), fills the class
 // list (making "XXX" when there are no classes and pupils may not create them), and offers to
 // create a missing statistics folder or top-20 tree; "Nej" ends the program (ProgramEnd), so
 // does a missing game list. The search for old pupil files runs in any case: in the statistics

@@ -24,11 +24,13 @@ QString TutorSession::configPath() const {
 }
 
 bool TutorSession::configFileExists() const {
-  return QFileInfo(configPath_).isFile();
+  // A link that leads nowhere counts too: it is no first run.
+  const QFileInfo info(configPath_);
+  return info.exists() || info.isSymLink();
 }
 
-bool TutorSession::readConfig() {
-  std::optional<TastoConfig> read = fd::readConfig(configPath_);
+bool TutorSession::readConfig(QString* problem) {
+  std::optional<TastoConfig> read = fd::readConfig(configPath_, problem);
   if (!read) {
     return false;
   }

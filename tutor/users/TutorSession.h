@@ -28,11 +28,14 @@ class TutorSession {
   // The name as given (shown in messages) and the file it names.
   const QString& configFileName() const { return configFileName_; }
   QString configPath() const;
-  // No configuration file yet: the first run, with the welcome and storage dialogs.
+  // Something of the configuration file's name is there. Only when nothing is, the run is the
+  // first one, with the welcome and storage dialogs; a folder or a file that cannot be read is
+  // a fault the start checks report.
   bool configFileExists() const;
 
-  // Reads the configuration file; false (and nothing changed) when it cannot be read.
-  bool readConfig();
+  // Reads the configuration file; false (and nothing changed) when it cannot be read, and then
+  // `problem` (when given) says why, naming the file.
+  bool readConfig(QString* problem = nullptr);
   // After the storage dialog wrote a new file: it becomes the configuration (read now, and
   // again by the next OK of the sign-in).
   void useSavedConfig(const QString& path);

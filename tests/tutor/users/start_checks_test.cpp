@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 #include "common/fs/FileIo.h"
 #include "common/prompts/ScriptedPrompter.h"
@@ -199,6 +202,91 @@ TEST(StartChecks, PupilFilesOfAnOlderVersionInTheRootAreReported) {
       EXPECT_EQ(out.prompter.captions().first(),
                 QStringLiteral(" Opdateret fra tidligere version? "));
     }
+  }
+}
+
+// Every entry under `folder`, to show that nothing was made or written.
+QStringList treeOf(const QString& folder) {
+  QStringList entries;
+  QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    entries.append(it.next());
+  }
+  entries.sort();
+  return entries;
+}
+
+// A configuration that cannot be read, or whose root lines are no folders to store in, is named
+// with its line and ends the program before anything is made: an empty root would otherwise
+// become the root of the file system, and a folder named TASTO.INI would look like a first run.
+TEST(StartChecks, UnusableConfigurationEndsTheProgramNamingFileAndLine) {
+  enum class Entry { File, Folder, Pipe, BrokenLink };
+  struct Case {
+    const char* what;
+    Entry entry;
+    QByteArray statistics;  // "<stat>" and "<high>" stand for the school's folders
+    QByteArray top20;
+    QString message;  // "<ini>" stands for the configuration file
+  };
+  const QString advice =
+      QStringLiteral("\nBed din lærer om hjælp: programmet Setup kan skrive filen igen.");
+  const Case cases[] = {
+      {"empty file", Entry::File, {}, {}, "I filen <ini> står der ingen mappe i linjen STATISTIK="},
+      {"empty top-20 line", Entry::File, "<stat>", "",
+       "I filen <ini> står der ingen mappe i linjen HIGHSCORE="},
+      {"relative top-20 root", Entry::File, "<stat>", "High/",
+       "I filen <ini> står der \"High/\" i linjen HIGHSCORE=\nDet er ikke en hel sti til en "
+       "mappe."},
+      {"statistics root is a file", Entry::File, "<high>Top20.dat", "<high>",
+       "I filen <ini> står der \"<high>Top20.dat\" i linjen STATISTIK=\nDet er ikke en mappe."},
+      {"folder",
+       Entry::Folder,
+       {},
+       {},
+       "Filen <ini> kan ikke læses: det er en mappe og ikke en fil."},
+      {"pipe", Entry::Pipe, {}, {}, "<ini> er ikke en almindelig fil og kan ikke læses."},
+      {"link to nothing", Entry::BrokenLink, {}, {}, "Filen <ini> findes ikke."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    School school;
+    const auto fill = [&school](QByteArray text) {
+      return text.replace("<stat>", school.stat.toUtf8()).replace("<high>", school.high.toUtf8());
+    };
+    ASSERT_TRUE(QFile::remove(school.configPath));
+    switch (c.entry) {
+      case Entry::File:
+        test::writeFile(school.configPath, c.statistics.isNull() && c.top20.isNull()
+                                               ? QByteArray()
+                                               : "STATISTIK=" + fill(c.statistics) +
+                                                     "\r\nHIGHSCORE=" + fill(c.top20) +
+                                                     "\r\nMAKECLASS=YES\r\nMAKENAMES=YES\r\n");
+        break;
+      case Entry::Folder:
+        ASSERT_TRUE(QDir().mkdir(school.configPath));
+        break;
+      case Entry::Pipe:
+        ASSERT_EQ(::mkfifo(QFile::encodeName(school.configPath).constData(), 0644), 0);
+        break;
+      case Entry::BrokenLink:
+        ASSERT_TRUE(QFile::link(school.base + QStringLiteral("gone.ini"), school.configPath));
+        break;
+    }
+    const QStringList before = treeOf(school.base);
+    TutorSession session(test::programDir(), school.configPath);
+    EXPECT_TRUE(session.configFileExists());
+    Checked out;
+    // Should a folder be offered for creation, "Nej" keeps it from being made.
+    run(session, out, {PromptButton::No, PromptButton::No});
+    EXPECT_TRUE(out.ended);
+    const QString expected = QString(c.message)
+                                 .replace(QStringLiteral("<ini>"), school.configPath)
+                                 .replace(QStringLiteral("<high>"), school.high) +
+                             advice;
+    EXPECT_EQ(out.prompter.texts(), QStringList{expected});
+    EXPECT_EQ(out.prompter.captions(), QStringList{QStringLiteral(" Fejl i indstillingerne ")});
+    EXPECT_EQ(treeOf(school.base), before);
   }
 }
 
