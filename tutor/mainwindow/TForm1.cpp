@@ -225,7 +225,7 @@ void TForm1::buildToolBar() {
   bar->setMovable(false);
   bar->setIconSize(QSize(40, 40));
   mainwindow::setHelpTopic(bar, 10);
-  const auto button = [this, bar](const char* name, const QString& hint, ToolIcon icon) {
+  const auto button = [bar](const char* name, const QString& hint, ToolIcon icon) {
     auto* b = new QToolButton(bar);
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTip(hint);
