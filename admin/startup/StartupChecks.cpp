@@ -31,16 +31,29 @@ const QString kConfigName = QString::fromLatin1(kConfigFileName);
 StorageRoots readStorageRoots(const QString& workingFolder, Prompter& prompter) {
   const QString folder = withTrailingSeparator(workingFolder);
   const QString path = resolveEntry(folder, kConfigName);
-  const std::optional<TastoConfig> config =
-      QFileInfo(path).isFile() ? readConfig(path) : std::nullopt;
-  if (!config) {
+  const QFileInfo entry(path);
+  if (!entry.exists() && !entry.isSymLink()) {
     prompter.message(QStringLiteral("Filen TASTO.INI blev ikke fundet - programmet stopper"),
                      QString::fromUtf16(kAdminTitle), PromptIcon::Critical);
     endProgram(1);
   }
-  // An empty line would make the root of the file system the statistics folder.
-  if (config->statisticsRoot.trimmed().isEmpty() ||
-      !QFileInfo(config->statisticsFolder()).isDir()) {
+  // Something is there but cannot be read, or a line names no usable folder (an empty line
+  // would make the root of the file system a storage folder): the file is named with its line,
+  // and nothing is written anywhere.
+  QString problem;
+  const std::optional<TastoConfig> config = readConfig(path, &problem);
+  if (config) {
+    problem = rootProblem(*config, RootLine::Statistics, path);
+    if (problem.isEmpty()) {
+      problem = rootProblem(*config, RootLine::Top20, path);
+    }
+  }
+  if (!problem.isEmpty()) {
+    prompter.message(problem + QStringLiteral("\nProgrammet stopper."),
+                     QStringLiteral(" Fejl i indstillingerne "), PromptIcon::Critical);
+    endProgram(1);
+  }
+  if (!QFileInfo(config->statisticsFolder()).isDir()) {
     refuseStatisticsFolder(config->statisticsRoot, prompter);
   }
   return {config->statisticsFolder(), config->top20Folder()};

@@ -78,6 +78,40 @@ TEST(StartupChecks, EachMissingPieceEndsTheProgramWithItsMessages) {
                          {QStringLiteral("           ...er der måske ingen netværksforbindelse."),
                           QStringLiteral(" Hvis statistikkerne gemmes på serveren ... ")}};
        }},
+      // Something in the configuration's place that cannot be read, or a line naming no
+      // usable folder, is named with its line; nothing is taken for the root of the disk.
+      {"TASTO.INI a folder",
+       [](const Installation& in) {
+         QFile::remove(in.program + QStringLiteral("TASTO.INI"));
+         QDir().mkpath(in.program + QStringLiteral("TASTO.INI"));
+       },
+       [](const Installation& in) {
+         return Messages{{QStringLiteral("Filen %1TASTO.INI kan ikke læses: det er en mappe og "
+                                         "ikke en fil.\nProgrammet stopper.")
+                              .arg(in.program),
+                          QStringLiteral(" Fejl i indstillingerne ")}};
+       }},
+      {"empty statistics line",
+       [](const Installation& in) {
+         writeConfig(in.program + QStringLiteral("TASTO.INI"), QString(), in.top20, true, true);
+       },
+       [](const Installation& in) {
+         return Messages{{QStringLiteral("I filen %1TASTO.INI står der ingen mappe i linjen "
+                                         "STATISTIK=\nProgrammet stopper.")
+                              .arg(in.program),
+                          QStringLiteral(" Fejl i indstillingerne ")}};
+       }},
+      {"empty top-20 line",
+       [](const Installation& in) {
+         writeConfig(in.program + QStringLiteral("TASTO.INI"), in.statistics, QString(), true,
+                     true);
+       },
+       [](const Installation& in) {
+         return Messages{{QStringLiteral("I filen %1TASTO.INI står der ingen mappe i linjen "
+                                         "HIGHSCORE=\nProgrammet stopper.")
+                              .arg(in.program),
+                          QStringLiteral(" Fejl i indstillingerne ")}};
+       }},
       {"no Proeve.ini",
        [](const Installation& in) { QFile::remove(in.program + QStringLiteral("Proeve.ini")); },
        [](const Installation&) {
