@@ -50,6 +50,10 @@ TEST(IniFile, ASectionLineWithoutItsClosingBracketIsSkipped) {
     EXPECT_TRUE(saved.contains(";" + broken)) << saved.constData();
     EXPECT_EQ(parsed(saved).sections(), ini.sections()) << saved.constData();
   }
+  // Also on the first line after a UTF-8 byte order mark.
+  const IniFile marked = parsed("\xEF\xBB\xBF[7B\r\nk=1\r\n[8A]\r\nm=2");
+  EXPECT_EQ(marked.sections(), QStringList({"", "8A"}));
+  EXPECT_EQ(marked.value(QString(), QStringLiteral("k")), "1");
 }
 
 TEST(IniFile, RemovingASectionLeavesTheOthers) {
