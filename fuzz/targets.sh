@@ -22,14 +22,16 @@ fuzz_targets() {
 }
 
 # run_fuzz_target NAME SECONDS WORKDIR: fuzzes a copy of the target's corpus in WORKDIR for
-# SECONDS, then sets fuzz_runs, fuzz_seconds and fuzz_findings (crash, leak, timeout over a
-# second, out-of-memory: one file each in WORKDIR/findings). The log is WORKDIR/log.
+# SECONDS, then sets fuzz_runs, fuzz_seconds and fuzz_findings (crash, leak, an input taking
+# longer than FUZZ_INPUT_TIMEOUT seconds (default 1), out-of-memory: one file each in
+# WORKDIR/findings). The log is WORKDIR/log.
 run_fuzz_target() {
   local name=$1 seconds=$2 work=$3 start
   mkdir -p "$work/findings"
   cp -r "$source_dir/fuzz/corpus/$name" "$work/corpus"
   start=$(date +%s)
-  "$build_dir/fuzz/fuzz_$name" "$work/corpus" -max_total_time="$seconds" -timeout=1 \
+  "$build_dir/fuzz/fuzz_$name" "$work/corpus" -max_total_time="$seconds" \
+    -timeout="${FUZZ_INPUT_TIMEOUT:-1}" \
     -rss_limit_mb=2048 -artifact_prefix="$work/findings/" >"$work/log" 2>&1 || true
   fuzz_seconds=$(($(date +%s) - start))
   fuzz_runs=$(sed -n 's/^Done \([0-9]*\) runs.*/\1/p' "$work/log" | tail -1)
