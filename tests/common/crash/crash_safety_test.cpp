@@ -32,7 +32,9 @@ TEST(CrashSafety, PupilFilesSurviveAKilledWriter) {
                  {folder, files.name(), files.className(), QString::number(first)});
     ASSERT_TRUE(writer.waitForStarted());
     ASSERT_TRUE(writer.waitForReadyRead(30000));
-    QThread::usleep(random.bounded(0, 8000));
+    // Each save syncs its files to the disk, and a sanitizer build is slower still: the window
+    // is wide enough for several saves, and the writer never stops between them.
+    QThread::usleep(random.bounded(0, 40000));
     ::kill(pid_t(writer.processId()), SIGKILL);
     writer.waitForFinished();
 
