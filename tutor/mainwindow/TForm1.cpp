@@ -717,11 +717,11 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  // F1 in any window of the program: the topic of the control with the focus.
+  // F1 in any window of the program: the topic of the control that receives the key, which is the
+  // control with the focus (the first widget the filter sees the key press at).
   if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-    QWidget* focus = QApplication::focusWidget();
-    showHelp(mainwindow::helpTopicOf(focus ? focus : static_cast<QWidget*>(watched)));
+    showHelp(mainwindow::helpTopicOf(watched));
     return true;
   }
   return QMainWindow::eventFilter(watched, event);
