@@ -1,9 +1,6 @@
 #include "game/ErrorSound.h"
 
 #include <QApplication>
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
 
 // The resource of this room is linked from a static library: it is registered by hand.
 static void registerGameResources() {
@@ -14,6 +11,7 @@ namespace fd::game {
 
 ErrorSound::ErrorSound(QObject* parent) : QObject(parent) {
   registerGameResources();
+  wave_.setSource(waveSource());
 }
 
 QUrl ErrorSound::waveSource() {
@@ -25,18 +23,7 @@ void ErrorSound::play(SoundKind kind) {
     QApplication::beep();
     return;
   }
-  if (effect_ == nullptr && !noAudio_) {
-    if (QMediaDevices::defaultAudioOutput().isNull()) {
-      noAudio_ = true;
-      return;
-    }
-    effect_ = new QSoundEffect(this);
-    effect_->setSource(waveSource());
-  }
-  if (effect_ != nullptr) {
-    // A sound still loading starts as soon as it is ready.
-    effect_->play();
-  }
+  wave_.play();
 }
 
 }  // namespace fd::game

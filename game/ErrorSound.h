@@ -4,9 +4,8 @@
 #include <QObject>
 #include <QUrl>
 
+#include "common/widgets/WaveSound.h"
 #include "game/GameRules.h"
-
-class QSoundEffect;
 
 namespace fd::game {
 
@@ -22,8 +21,7 @@ class ErrorSound : public QObject {
   static QUrl waveSource();
 
  private:
-  QSoundEffect* effect_ = nullptr;  // made at the first wave
-  bool noAudio_ = false;
+  WaveSound wave_;
 };
 
 }  // namespace fd::game

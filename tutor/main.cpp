@@ -25,7 +25,9 @@ int main(int argc, char** argv) {
   fd::MessageBoxPrompter prompter;
   try {
     fd::TForm1::checkTextFiles(programFolder, prompter);
-    fd::TForm1 window(programFolder, configFileName, prompter);
+    // The sign-in comes first; the pages and the other dialogs are built while it is read.
+    fd::TForm1 window(programFolder, configFileName, prompter, nullptr,
+                      fd::TForm1::Build::SignInFirst);
     prompter.setParent(&window);
     window.show();
     splash->fadeOut();

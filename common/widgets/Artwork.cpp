@@ -22,6 +22,34 @@ void drawGlyph(QPainter& p, const QString& text, const QColor& colour, int pixel
 
 }  // namespace
 
+QString toolIconName(ToolIcon kind) {
+  switch (kind) {
+    case ToolIcon::Stop:
+      return QStringLiteral("stop");
+    case ToolIcon::Top20:
+      return QStringLiteral("top20");
+    case ToolIcon::Internet:
+      return QStringLiteral("internet");
+    case ToolIcon::ErrorTypes:
+      return QStringLiteral("errortypes");
+    case ToolIcon::Game:
+      return QStringLiteral("game");
+    case ToolIcon::Lane:
+      return QStringLiteral("lane");
+    case ToolIcon::Exam:
+      return QStringLiteral("exam");
+    case ToolIcon::Print:
+      return QStringLiteral("print");
+    case ToolIcon::Help:
+      return QStringLiteral("help");
+  }
+  return {};
+}
+
+QString toolIconResource(ToolIcon kind) {
+  return QStringLiteral(":/artwork/tool-") + toolIconName(kind) + QStringLiteral(".png");
+}
+
 QIcon toolIcon(ToolIcon kind) {
   QPixmap pixmap(kIconSize, kIconSize);
   pixmap.fill(Qt::transparent);

@@ -38,7 +38,8 @@ TEST(Tasto, FirstRunSignInOneExerciseAndTheFilesItLeaves) {
   QTemporaryDir dir;
   const QString program = dir.path() + QStringLiteral("/Tasto/");
   ASSERT_TRUE(QDir().mkpath(program));
-  const QString failed = copyProgramFolder(program, {"Tasto", "Bogstavregn"});
+  const QString failed =
+      copyProgramFolder(program, {"Tasto", "Bogstavregn", "libfingerdans_sound.so"});
   ASSERT_TRUE(failed.isEmpty()) << failed.toStdString();
 
   QProcess tasto;
@@ -59,6 +60,15 @@ TEST(Tasto, FirstRunSignInOneExerciseAndTheFilesItLeaves) {
 
   w = x.waitForWindow(QStringLiteral("^Indtast navn og klasse"));
   ASSERT_FALSE(w.isEmpty()) << "no sign-in dialog";
+  // Up to the first sound the tutor runs without the audio libraries and the network module
+  // they bring; the sound module comes with the first wrong key.
+  const QString maps = QStringLiteral("/proc/%1/maps").arg(tasto.processId());
+  const QByteArray mappedAtSignIn = readWholeFile(maps).value_or("");
+  ASSERT_TRUE(mappedAtSignIn.contains("libQt6Widgets"));
+  for (const char* library :
+       {"libQt6Multimedia", "libQt6Network", "libpulse", "libfingerdans_sound"}) {
+    EXPECT_FALSE(mappedAtSignIn.contains(library)) << library;
+  }
   x.type(w, QStringLiteral("7a"));
   x.keys(w, {"Return"});
   x.type(w, QStringLiteral("Anna Bo"));
@@ -105,6 +115,7 @@ TEST(Tasto, FirstRunSignInOneExerciseAndTheFilesItLeaves) {
 
   QString result = x.waitForWindow(QStringLiteral("^Forts.* med .*velse"));
   ASSERT_FALSE(result.isEmpty()) << "no result dialog";
+  EXPECT_TRUE(readWholeFile(maps).value_or("").contains("libfingerdans_sound.so"));
   x.keys(result, {"Escape"});
   QThread::msleep(500);
 

@@ -14,9 +14,12 @@ SplashWindow::SplashWindow(QWidget* parent)
   setObjectName(QStringLiteral("FormSplash"));
   setWindowTitle(QStringLiteral("   Fingerdans"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setStyleSheet(QStringLiteral("background:white;"));
+  QPalette white = palette();
+  white.setColor(QPalette::Window, Qt::white);
+  setPalette(white);
+  setAutoFillBackground(true);
   auto* picture = new QLabel(this);
-  picture->setPixmap(emblem(QSize(400, 250)));
+  picture->setPixmap(QPixmap(QString::fromLatin1(kEmblemResource)));
   auto* text = new QLabel(QStringLiteral("Indlæser programdata......"), this);
   text->setObjectName(QStringLiteral("LbIndlaeser"));
   QFont f = text->font();

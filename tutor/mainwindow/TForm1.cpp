@@ -79,7 +79,8 @@ QFont fallbackAware(QFont font, bool fallback) {
 
 }  // namespace
 
-TForm1::TForm1(QString programFolder, QString configFileName, Prompter& prompter, QWidget* parent)
+TForm1::TForm1(QString programFolder, QString configFileName, Prompter& prompter, QWidget* parent,
+               Build build)
     : QMainWindow(parent),
       programFolder_(std::move(programFolder)),
       prompter_(prompter),
@@ -112,7 +113,11 @@ TForm1::TForm1(QString programFolder, QString configFileName, Prompter& prompter
 
   buildMenu();
   buildToolBar();
-  buildPages();
+  background_ = new GradientBackground(this);
+  background_->setObjectName(QStringLiteral("Client"));
+  background_->setStartColour(Qt::blue);
+  background_->setEndColour(Qt::black);
+  setCentralWidget(background_);
 
   StatusBar1 = new PanelBar(this);
   statusBar()->addWidget(StatusBar1, 1);
@@ -124,9 +129,6 @@ TForm1::TForm1(QString programFolder, QString configFileName, Prompter& prompter
   zcDotLabelVersion->setObjectName(QStringLiteral("zcDotLabelVersion"));
   zcDotLabelVersion->setText(QString::fromUtf16(mainwindow::kVersionText));
   zcDotLabelVersion->hide();
-
-  errorWave_.setSource(QUrl(QStringLiteral("qrc:/tutor/sounds/fejl.wav")));
-  TabSheet4->testSound().setWave(QUrl(QStringLiteral("qrc:/tutor/sounds/fejl.wav")));
 
   lockKeys_ = new LockKeys(this);
   qApp->installEventFilter(lockKeys_);
@@ -140,14 +142,30 @@ TForm1::TForm1(QString programFolder, QString configFileName, Prompter& prompter
   pupilLockTimer_->setInterval(kPupilLockTouchSeconds * 1000);
   connect(pupilLockTimer_, &QTimer::timeout, this, [this] { session_.touchPupilLock(); });
 
-  buildDialogs();
+  buildSignInDialogs();
 
   setMinimumSize(700, 550);
   placeOnScreen();
+  if (build == Build::Whole) {
+    completeWindow();
+  }
+}
+
+void TForm1::completeWindow() {
+  if (complete_) {
+    return;
+  }
+  complete_ = true;
+  buildPages();
+  buildResultDialogs();
+  errorWave_.setSource(QUrl(QStringLiteral("qrc:/tutor/sounds/fejl.wav")));
+  TabSheet4->testSound().setWave(errorWave_.source());
 
   PgCoOevelse->setCurrentIndex(kTabA);
   PgCoOevelse->hide();
   applyTextSize(catalogue::TextSize::Large);
+  zcDotLabelVersion->raise();
+  placeCentred();
 }
 
 TForm1::~TForm1() = default;
@@ -230,7 +248,7 @@ void TForm1::buildToolBar() {
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTip(hint);
     b->setAccessibleName(hint.trimmed());
-    b->setIcon(toolIcon(icon));
+    b->setIcon(QIcon(toolIconResource(icon)));
     b->setFixedSize(48, 48);
     bar->addWidget(b);
     bar->addSeparator();
@@ -270,12 +288,7 @@ void TForm1::buildToolBar() {
 }
 
 void TForm1::buildPages() {
-  background_ = new GradientBackground(this);
-  background_->setObjectName(QStringLiteral("Client"));
-  background_->setStartColour(Qt::blue);
-  background_->setEndColour(Qt::black);
   QWidget* client = background_;
-  setCentralWidget(client);
 
   PgCoOevelse = new QTabWidget(client);
   PgCoOevelse->setObjectName(QStringLiteral("PgCoOevelse"));
@@ -352,25 +365,17 @@ void TForm1::buildTypingTab() {
           [this] { Edit1->setFocus(Qt::OtherFocusReason); });
 }
 
-void TForm1::buildDialogs() {
-  FormVelkommen = new TFormVelkommen(this);
-  FormCheckOmBedre = new TFormCheckOmBedre(fallbackFont_, this);
-  FormFortsaet = new TFormFortsaet(*FormCheckOmBedre, fallbackFont_, this);
-  FormEvaluerKor = new TFormEvaluerKor(*FormCheckOmBedre, fallbackFont_, this);
-  errorStats_ = std::make_unique<ErrorStatsWindows>(tables_, prompter_, fallbackFont_, this);
-  for (ResultDialog* dialog :
-       {static_cast<ResultDialog*>(FormFortsaet), static_cast<ResultDialog*>(FormEvaluerKor)}) {
-    connect(dialog, &ResultDialog::detailsRequested, this,
-            [this] { errorStats_->showOverview(engine_.errorTypeFlags()); });
-  }
+void TForm1::buildSignInDialogs() {
   resultSave_ = std::make_unique<ResultSave>(prompter_, [this] {
     if (display_.changed()) {
       display_.restoreRecordedMode();
     }
   });
+  FormVelkommen = new TFormVelkommen(this);
   FormNavn = new TFormNavn(session_, nullptr, this);
   FormKatalog = new TFormKatalog(session_, nullptr, this);
   FormNavn->setScreenAnswerProvider([this] {
+    completeWindow();
     TabSheet4->newPupilSettings(session_.currentPassword());
     return TabSheet4->screenAnswer();
   });
@@ -383,6 +388,18 @@ void TForm1::buildDialogs() {
     placeCentred();
   });
   connect(FormKatalog, &TFormKatalog::helpRequested, this, &TForm1::showHelpContents);
+}
+
+void TForm1::buildResultDialogs() {
+  FormCheckOmBedre = new TFormCheckOmBedre(fallbackFont_, this);
+  FormFortsaet = new TFormFortsaet(*FormCheckOmBedre, fallbackFont_, this);
+  FormEvaluerKor = new TFormEvaluerKor(*FormCheckOmBedre, fallbackFont_, this);
+  errorStats_ = std::make_unique<ErrorStatsWindows>(tables_, prompter_, fallbackFont_, this);
+  for (ResultDialog* dialog :
+       {static_cast<ResultDialog*>(FormFortsaet), static_cast<ResultDialog*>(FormEvaluerKor)}) {
+    connect(dialog, &ResultDialog::detailsRequested, this,
+            [this] { errorStats_->showOverview(engine_.errorTypeFlags()); });
+  }
 }
 
 void TForm1::beginSignIn() {
@@ -398,6 +415,7 @@ void TForm1::beginSignIn() {
 }
 
 void TForm1::signedIn(const SignedInPupil& pupil) {
+  completeWindow();
   pupil_ = pupil;
   tables_ = pupil.tables;
   StatusBar1->setPanelText(2, pupil.userPanelText());
@@ -457,8 +475,10 @@ void TForm1::zIconColBtnTop20Click() {
 
 void TForm1::Timer2Timer() {
   const LockKeyState state = lockKeys_->read();
-  Keyboard->setCapsLock(state.capsLock);
-  Keyboard->setNumLock(state.numLock);
+  if (Keyboard) {
+    Keyboard->setCapsLock(state.capsLock);
+    Keyboard->setNumLock(state.numLock);
+  }
   StatusBar1->setPanelText(5, capsLockPanelText(state.capsLock));
 }
 
@@ -482,6 +502,7 @@ void TForm1::TabSheet3Show() {
 
 bool TForm1::signInGuard(const QString& message) {
   if (session_.okPressed()) {
+    completeWindow();
     return true;
   }
   prompter_.message(message, QString::fromLatin1(kProgramTitle), PromptIcon::Information);
@@ -607,6 +628,7 @@ void TForm1::Skiftpassword1Click() {
       FormNavn->focusName();
       break;
     case PasswordChange::Changed:
+      completeWindow();
       TabSheet4->setCurrentPassword(session_.currentPassword());
       TabSheet4->KnGemClick();
       break;
@@ -682,8 +704,10 @@ void TForm1::placeOnScreen() {
 
 void TForm1::placeCentred() {
   const QSize client = centralWidget()->size();
-  PgCoOevelse->move(mainwindow::centredOffset(client.width(), PgCoOevelse->width()),
-                    mainwindow::centredOffset(client.height(), PgCoOevelse->height()));
+  if (PgCoOevelse) {
+    PgCoOevelse->move(mainwindow::centredOffset(client.width(), PgCoOevelse->width()),
+                      mainwindow::centredOffset(client.height(), PgCoOevelse->height()));
+  }
   zcDotLabelVersion->move(mainwindow::centredOffset(client.width(), zcDotLabelVersion->width()),
                           client.height() - 65);
   if (FormNavn && FormNavn->isVisible()) {
@@ -723,6 +747,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
     showHelp(mainwindow::helpTopicOf(watched));
     return true;
+  }
+  // A dialog of the sign-in has been painted: the rest of the window is built right after the
+  // picture has gone to the screen, while the pupil reads the dialog.
+  if (!complete_ && !completionQueued_ && event->type() == QEvent::Paint &&
+      watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window()->windowType() == Qt::Dialog) {
+    completionQueued_ = true;
+    QMetaObject::invokeMethod(this, &TForm1::completeWindow, Qt::QueuedConnection);
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
-#include <QSoundEffect>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -16,6 +15,7 @@
 #include "common/pupil/PupilFiles.h"
 #include "common/pupil/SettingsFile.h"
 #include "common/widgets/PrintService.h"
+#include "common/widgets/WaveSound.h"
 #include "tutor/exercises/Clock.h"
 #include "tutor/exercises/EngineListener.h"
 #include "tutor/exercises/ExerciseTexts.h"
@@ -51,10 +51,15 @@ class TForm1 : public QMainWindow, private EngineListener {
   Q_OBJECT
 
  public:
+  // Whole builds every part of the window at once. SignInFirst builds the frame (menu, tool bar,
+  // status bar) and the sign-in dialogs; the pages and the other dialogs follow once a dialog of
+  // the sign-in has been painted, or at once when something needs them (completeWindow).
+  enum class Build { Whole, SignInFirst };
+
   // `programFolder` ends with a separator and holds the exercise texts and help pages;
   // `configFileName` is "TASTO.INI" or the tutor's one command-line argument.
   TForm1(QString programFolder, QString configFileName, Prompter& prompter,
-         QWidget* parent = nullptr);
+         QWidget* parent = nullptr, Build build = Build::Whole);
   ~TForm1() override;
 
   // The first missing exercise text file ends the program with its message.
@@ -65,6 +70,10 @@ class TForm1 : public QMainWindow, private EngineListener {
   void beginSignIn();
   // The exit code once the sign-in asked for the program to end.
   std::optional<int> endRequested() const { return endRequested_; }
+
+  // Builds what SignInFirst left for later (once; nothing happens when it is built).
+  void completeWindow();
+  bool complete() const { return complete_; }
 
   // Reads the three exercise text files (at sign-in).
   void loadExerciseTexts();
@@ -97,24 +106,24 @@ class TForm1 : public QMainWindow, private EngineListener {
   QToolButton* zIconColBtnEksamen;
   QToolButton* zIconColBtnUdskriv;
   QToolButton* zIconColBtnHelp;
-  QTabWidget* PgCoOevelse;
-  ExercisePage* TabSheet1;  // "Skriveøvelser A  "
-  ExercisePage* TabSheet5;  // "Skriveøvelser B  "
-  DrillTab* TabSheet3;      // "Korrektionsøvelser"
-  QWidget* TabSheet2;       // "    Skriv        "
-  SettingsTab* TabSheet4;   // "     Indstillinger    "
-  QLabel* LbTekst;
-  TypingField* Edit1;
-  QWidget* PanelTastaturHolder;
-  KeyboardGuide* Keyboard;
+  QTabWidget* PgCoOevelse = nullptr;
+  ExercisePage* TabSheet1 = nullptr;  // "Skriveøvelser A  "
+  ExercisePage* TabSheet5 = nullptr;  // "Skriveøvelser B  "
+  DrillTab* TabSheet3 = nullptr;      // "Korrektionsøvelser"
+  QWidget* TabSheet2 = nullptr;       // "    Skriv        "
+  SettingsTab* TabSheet4 = nullptr;   // "     Indstillinger    "
+  QLabel* LbTekst = nullptr;
+  TypingField* Edit1 = nullptr;
+  QWidget* PanelTastaturHolder = nullptr;
+  KeyboardGuide* Keyboard = nullptr;
   PanelBar* StatusBar1;
   DotMatrixLabel* zcDotLabelVersion;
   TFormNavn* FormNavn;
   TFormKatalog* FormKatalog;
   TFormVelkommen* FormVelkommen;
-  TFormCheckOmBedre* FormCheckOmBedre;
-  TFormFortsaet* FormFortsaet;
-  TFormEvaluerKor* FormEvaluerKor;
+  TFormCheckOmBedre* FormCheckOmBedre = nullptr;
+  TFormFortsaet* FormFortsaet = nullptr;
+  TFormEvaluerKor* FormEvaluerKor = nullptr;
   QTimer* Timer2;
 
  public Q_SLOTS:
@@ -161,7 +170,8 @@ class TForm1 : public QMainWindow, private EngineListener {
   void buildToolBar();
   void buildPages();
   void buildTypingTab();
-  void buildDialogs();
+  void buildSignInDialogs();
+  void buildResultDialogs();
   void signedIn(const SignedInPupil& pupil);
   void endNow(int exitCode);
   // The companion programs need a signed-in class and name; false after the guard's message.
@@ -227,6 +237,9 @@ class TForm1 : public QMainWindow, private EngineListener {
   int previousTab_ = 0;
   // The window has been fitted to the screen with its real frame.
   bool placedWithFrame_ = false;
+  // Everything is built (see Build); the rest of the window has been asked for.
+  bool complete_ = false;
+  bool completionQueued_ = false;
   int helpTopicShown_ = 0;
   // Renews the signed-in pupil's lock while the run lasts.
   QTimer* pupilLockTimer_;
@@ -237,7 +250,7 @@ class TForm1 : public QMainWindow, private EngineListener {
   SystemClock clock_;
   PupilTables tables_;
   TypingEngine engine_;
-  QSoundEffect errorWave_;
+  WaveSound errorWave_;
   QPointer<HelpWindow> help_;
   std::unique_ptr<ErrorStatsWindows> errorStats_;
   SystemPrintService systemPrinting_;

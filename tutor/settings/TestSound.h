@@ -5,8 +5,7 @@
 #include <QUrl>
 
 #include "common/pupil/SettingsFile.h"
-
-class QSoundEffect;
+#include "common/widgets/WaveSound.h"
 
 namespace fd {
 
@@ -20,15 +19,14 @@ class TestSound : public QObject {
 
   // The wave of "&Normal": the tab's own short sound unless the main window hands over its own
   // error sound, so the test plays what a wrong key will play.
-  void setWave(const QUrl& source);
-  QUrl wave() const { return source_; }
+  void setWave(const QUrl& source) { wave_.setSource(source); }
+  QUrl wave() const { return wave_.source(); }
 
   // Returns at once; a machine without sound output plays nothing.
   Played play(SoundChoice choice);
 
  private:
-  QUrl source_;
-  QSoundEffect* effect_ = nullptr;  // made at the first play
+  WaveSound wave_;
 };
 
 }  // namespace fd
