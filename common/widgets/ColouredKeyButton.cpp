@@ -1,10 +1,13 @@
 // Painting of an on-screen key.
 #include "common/widgets/ColouredKeyButton.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +22,26 @@ double luminance(const QColor& c) {
   };
   return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
+
+// The key's outline, its face above the lip, and their corner radius.
+struct KeyShape {
+  QRectF body;
+  QRectF top;
+  double radius;
+};
+
+KeyShape keyShape(const QRect& rect, bool pressed) {
+  QRectF body = QRectF(rect).adjusted(1, 1, -1, -1);
+  if (pressed) {
+    body.adjust(3, 3, -3, -3);
+  }
+  // A darker lip at the bottom gives the key its height; a pressed key has sunk onto it.
+  const double lip = pressed ? 0.0 : std::max(2.0, body.height() * 0.07);
+  return {body, body.adjusted(0, 0, 0, -lip), std::min(body.width(), body.height()) * 0.12};
+}
+
+// Posted to a key to repaint it after the events of the current turn have been painted.
+const QEvent::Type kUpdateSoon = QEvent::Type(QEvent::registerEventType());
 
 }  // namespace
 
@@ -57,27 +80,59 @@ ColouredKeyButton::ColouredKeyButton(QWidget* parent) : QAbstractButton(parent) 
 void ColouredKeyButton::setFaceColour(const QColor& colour) {
   if (face_ != colour) {
     face_ = colour;
-    update();
+    updateSoon();
   }
 }
 
 void ColouredKeyButton::setTextColour(const QColor& colour) {
   if (text_ != colour) {
     text_ = colour;
-    update();
+    updateSoon();
   }
 }
 
 void ColouredKeyButton::setCaptionPixelSize(int pixels) {
   if (captionPixels_ != pixels) {
     captionPixels_ = pixels;
-    update();
+    updateSoon();
   }
+}
+
+void ColouredKeyButton::setBackdrop(const QColor& colour) {
+  backdrop_ = colour;
+  setAttribute(Qt::WA_OpaquePaintEvent, backdrop_.isValid());
+  update();
 }
 
 void ColouredKeyButton::flash(int milliseconds) {
   flashTimer_.start(milliseconds);
-  repaint();
+  updateSoon();
+}
+
+void ColouredKeyButton::updateSoon() {
+  if (!updatePosted_) {
+    updatePosted_ = true;
+    // Low priority: after the repaint the current turn has asked for (the typing field's).
+    QCoreApplication::postEvent(this, new QEvent(kUpdateSoon), Qt::LowEventPriority);
+  }
+}
+
+bool ColouredKeyButton::event(QEvent* event) {
+  const bool handled = QAbstractButton::event(event);
+  // The style's polish clears the flag for buttons; with a backdrop the key still covers itself.
+  if (event->type() == QEvent::Polish) {
+    setAttribute(Qt::WA_OpaquePaintEvent, backdrop_.isValid());
+  }
+  return handled;
+}
+
+void ColouredKeyButton::customEvent(QEvent* event) {
+  if (event->type() == kUpdateSoon) {
+    updatePosted_ = false;
+    update();
+    return;
+  }
+  QAbstractButton::customEvent(event);
 }
 
 bool ColouredKeyButton::isShownPressed() const {
@@ -90,29 +145,50 @@ QSize ColouredKeyButton::sizeHint() const {
 
 void ColouredKeyButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-
-  QRectF body = QRectF(rect()).adjusted(1, 1, -1, -1);
   const bool pressed = isShownPressed();
-  if (pressed) {
-    body.adjust(3, 3, -3, -3);
+  const qreal ratio = devicePixelRatioF();
+  const QString key = QStringLiteral("fd-key %1x%2@%3 %4 %5 %6 %7 %8 %9")
+                          .arg(width())
+                          .arg(height())
+                          .arg(ratio)
+                          .arg(face_.rgba())
+                          .arg(text_.rgba())
+                          .arg(backdrop_.isValid() ? backdrop_.rgba() : 0)
+                          .arg(captionPixels_)
+                          .arg(int(pressed))
+                          .arg(text());
+  QPixmap picture;
+  if (!QPixmapCache::find(key, &picture)) {
+    picture = QPixmap(size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(backdrop_.isValid() ? backdrop_ : QColor(Qt::transparent));
+    QPainter painter(&picture);
+    render(painter, pressed);
+    painter.end();
+    QPixmapCache::insert(key, picture);
   }
-  const double radius = std::min(body.width(), body.height()) * 0.12;
-  // A darker lip at the bottom gives the key its height; a pressed key has sunk onto it.
-  const double lip = pressed ? 0.0 : std::max(2.0, body.height() * 0.07);
+  p.drawPixmap(0, 0, picture);
+
+  if (hasFocus()) {
+    const KeyShape shape = keyShape(rect(), pressed);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(shape.top.adjusted(3, 3, -3, -3), shape.radius, shape.radius);
+  }
+}
+
+void ColouredKeyButton::render(QPainter& p, bool pressed) const {
+  p.setRenderHint(QPainter::Antialiasing);
+  const KeyShape shape = keyShape(rect(), pressed);
+  const double radius = shape.radius;
   p.setPen(QPen(face_.darker(190), 1.5));
   p.setBrush(face_.darker(135));
-  p.drawRoundedRect(body, radius, radius);
-  const QRectF top = body.adjusted(0, 0, 0, -lip);
+  p.drawRoundedRect(shape.body, radius, radius);
+  const QRectF top = shape.top;
   p.setPen(Qt::NoPen);
   p.setBrush(face_);
   p.drawRoundedRect(top.adjusted(0.75, 0.75, -0.75, -0.75), radius, radius);
-
-  if (hasFocus()) {
-    p.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(top.adjusted(3, 3, -3, -3), radius, radius);
-  }
 
   const QString caption = text();
   if (caption.isEmpty()) {

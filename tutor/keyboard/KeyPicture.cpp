@@ -14,6 +14,7 @@ namespace {
 constexpr double kPointsPerUnit = 24.0;
 // Room around the keys, in key units, for the picture's dark frame.
 constexpr double kFrame = 0.15;
+constexpr QColor kFrameColour(0x45, 0x4F, 0x58);
 
 }  // namespace
 
@@ -25,6 +26,7 @@ KeyPicture::KeyPicture(const std::vector<KeyDef>& keys, QSizeF units, bool drill
     button->setObjectName(drillNames ? key.drillName : key.name);
     // The keys are a picture: clicking one must not take the focus from the typing field.
     button->setFocusPolicy(Qt::NoFocus);
+    button->setBackdrop(kFrameColour);
     const KeyLook look = KeyboardModel::normalLook(key, false);
     button->setText(look.caption);
     button->setAccessibleName(look.caption.isEmpty() ? QStringLiteral("Mellemrum") : look.caption);
@@ -112,7 +114,7 @@ void KeyPicture::paintEvent(QPaintEvent*) {
   const double frame = kFrame * unit();
   const QRectF body = QRectF(keysRect()).adjusted(-frame, -frame, frame, frame);
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0x45, 0x4F, 0x58));
+  p.setBrush(kFrameColour);
   p.drawRoundedRect(body, frame * 1.5, frame * 1.5);
 }
 

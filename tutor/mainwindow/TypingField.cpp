@@ -3,6 +3,8 @@
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
 
 namespace fd {
 namespace {
@@ -35,6 +37,8 @@ TypingField::TypingField(QWidget* parent) : QLineEdit(parent) {
   setAttribute(Qt::WA_InputMethodEnabled);
   setContextMenuPolicy(Qt::NoContextMenu);
   setDragEnabled(false);
+  // The field paints its whole rectangle, so a keystroke repaints the field and nothing behind it.
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 std::optional<QChar> TypingField::handle(QChar key) {
@@ -95,6 +99,15 @@ void TypingField::inputMethodEvent(QInputMethodEvent* event) {
   QInputMethodEvent rest(event->preeditString(), event->attributes());
   rest.setCommitString(taken, event->replacementStart(), event->replacementLength());
   QLineEdit::inputMethodEvent(&rest);
+}
+
+void TypingField::paintEvent(QPaintEvent* event) {
+  {
+    // The frame's rounded corners show the page's colour.
+    QPainter corners(this);
+    corners.fillRect(event->rect(), palette().window());
+  }
+  QLineEdit::paintEvent(event);
 }
 
 void TypingField::focusInEvent(QFocusEvent* event) {

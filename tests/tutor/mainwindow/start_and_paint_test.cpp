@@ -1,0 +1,134 @@
+// The tutor's start and its painting while a pupil types: the sign-in comes before the rest of
+// the main window, the fixed pictures come ready-drawn from the resources, and a keystroke paints
+// the typing field before the keys it changes, without repainting what lies behind the keys.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPaintEvent>
+#include <QTest>
+#include <QToolButton>
+
+#include "common/widgets/Artwork.h"
+#include "common/widgets/ColouredKeyButton.h"
+#include "tests/tutor/mainwindow/ProgramFolderTest.h"
+#include "tutor/keyboard/KeyboardGuide.h"
+#include "tutor/mainwindow/ExercisePage.h"
+#include "tutor/mainwindow/TForm1.h"
+#include "tutor/mainwindow/TypingField.h"
+#include "tutor/settings/SettingsTab.h"
+#include "tutor/settings/TestSound.h"
+#include "tutor/users/TFormNavn.h"
+
+namespace fd {
+namespace {
+
+using namespace Qt::StringLiterals;
+using StartTest = test::ProgramFolderTest;
+
+SignedInPupil pupilIn(const QString& folder) {
+  return {.name = u"Anna Bo"_s,
+          .className = u"7A"_s,
+          .statisticsFolder = folder,
+          .top20Folder = folder,
+          .files = PupilFiles(folder, u"Anna Bo"_s, u"7A"_s),
+          .tables = {},
+          .settings = std::nullopt,
+          .password = u"hemmelig"_s,
+          .screenAnswer = {}};
+}
+
+TEST_F(StartTest, TheRestOfTheWindowIsBuiltOnceTheSignInDialogHasBeenPainted) {
+  TForm1 window(folder, u"TASTO.INI"_s, prompter, nullptr, TForm1::Build::SignInFirst);
+  EXPECT_FALSE(window.complete());
+  EXPECT_EQ(window.PgCoOevelse, nullptr);
+  EXPECT_EQ(window.FormFortsaet, nullptr);
+  // The frame is there: the tool bar with its pictures, and the sign-in dialog.
+  ASSERT_NE(window.FormNavn, nullptr);
+  EXPECT_FALSE(window.zIconColBtnTop20->icon().isNull());
+
+  window.show();
+  window.FormNavn->show();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.complete(); }, 5000));
+  ASSERT_NE(window.PgCoOevelse, nullptr);
+  EXPECT_FALSE(window.PgCoOevelse->isVisible());
+  EXPECT_NE(window.FormFortsaet, nullptr);
+  EXPECT_EQ(window.TabSheet4->testSound().wave(), QUrl(u"qrc:/tutor/sounds/fejl.wav"_s));
+}
+
+TEST_F(StartTest, ASignInBeforeTheRestIsBuiltBuildsItFirst) {
+  TForm1 window(folder, u"TASTO.INI"_s, prompter, nullptr, TForm1::Build::SignInFirst);
+  window.loadExerciseTexts();
+  window.show();
+  ASSERT_FALSE(window.complete());
+  Q_EMIT window.FormNavn->signedIn(pupilIn(folder));
+  EXPECT_TRUE(window.complete());
+  EXPECT_TRUE(window.PgCoOevelse->isVisible());
+  EXPECT_EQ(window.PgCoOevelse->currentWidget(), window.TabSheet1);
+  window.TabSheet1->BtHentOK->click();
+  EXPECT_EQ(window.LbTekst->text(), "fj dk 1");
+}
+
+TEST(Artwork, TheTutorsPicturesAreInTheResourcesAtTheirSizes) {
+  for (const ToolIcon kind : kToolIcons) {
+    const QImage icon(toolIconResource(kind));
+    EXPECT_EQ(icon.size(), QSize(64, 64)) << toolIconName(kind).toStdString();
+  }
+  const QImage emblem(QString::fromLatin1(kEmblemResource));
+  EXPECT_EQ(emblem.size(), QSize(400, 250));
+}
+
+// Notes the widgets painted, in order.
+class PaintLog : public QObject {
+ public:
+  QList<QWidget*> painted;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+      painted << static_cast<QWidget*>(watched);
+    }
+    return false;
+  }
+};
+
+TEST_F(StartTest, AKeystrokePaintsTheFieldFirstAndOnlyTheKeysItChanges) {
+  TForm1 window(folder, u"TASTO.INI"_s, prompter);
+  window.loadExerciseTexts();
+  Q_EMIT window.FormNavn->signedIn(pupilIn(folder));
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.TabSheet1->BtHentOK->click();
+  window.Edit1->setFocus();
+  QTest::qWait(50);
+
+  ColouredKeyButton* f = window.Keyboard->PanelTastatur->button(u"zBtF"_s);
+  ColouredKeyButton* x = window.Keyboard->PanelTastatur->button(u"zBtX"_s);
+  ASSERT_TRUE(f && x);
+  const QColor resting = f->faceColour();
+
+  PaintLog log;
+  qApp->installEventFilter(&log);
+  // "x" where "f" is expected: the field takes it, "f" is marked as the key to use and "x" as
+  // the wrong one. The marks are set at once and painted after the field.
+  QTest::keyClick(window.Edit1, 'x');
+  EXPECT_NE(f->faceColour(), resting);
+  EXPECT_NE(x->faceColour(), resting);
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return log.painted.contains(f) && log.painted.contains(x); }, 2000));
+  qApp->removeEventFilter(&log);
+
+  const qsizetype field = log.painted.indexOf(window.Edit1);
+  ASSERT_GE(field, 0);
+  EXPECT_LT(field, log.painted.indexOf(f));
+  EXPECT_LT(field, log.painted.indexOf(x));
+  // Behind the field and the keys nothing is repainted: not the keyboard's frame, not the page.
+  for (QWidget* behind :
+       {static_cast<QWidget*>(window.Keyboard->PanelTastatur),
+        static_cast<QWidget*>(window.Keyboard), window.TabSheet2, window.centralWidget()}) {
+    EXPECT_FALSE(log.painted.contains(behind)) << behind->objectName().toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace fd
