@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QResource>
 
 #include <array>
 #include <cmath>
@@ -47,7 +48,27 @@ QString toolIconName(ToolIcon kind) {
 }
 
 QString toolIconResource(ToolIcon kind) {
-  return QStringLiteral(":/artwork/tool-") + toolIconName(kind) + QStringLiteral(".png");
+  return QStringLiteral(":/artwork/tool-") + toolIconName(kind) + QStringLiteral(".argb");
+}
+
+QByteArray rawArtwork(const QImage& image) {
+  const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QByteArray raw;
+  for (int y = 0; y < pixels.height(); ++y) {
+    raw.append(reinterpret_cast<const char*>(pixels.constScanLine(y)), pixels.width() * 4);
+  }
+  return raw;
+}
+
+QImage builtArtwork(const QString& resource, const QSize& size) {
+  const QResource stored(resource);
+  if (!stored.isValid() || stored.compressionAlgorithm() != QResource::NoCompression ||
+      stored.size() != qint64(size.width()) * size.height() * 4) {
+    return {};
+  }
+  // The image reads the resource's bytes where they are (they live as long as the program).
+  return QImage(stored.data(), size.width(), size.height(), size.width() * 4,
+                QImage::Format_ARGB32_Premultiplied);
 }
 
 QIcon toolIcon(ToolIcon kind) {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -16,11 +18,18 @@ inline constexpr std::array kToolIcons{ToolIcon::Stop,       ToolIcon::Top20, To
 
 QIcon toolIcon(ToolIcon kind);
 
-// The pictures drawn at build time (tools/artwork), in the resources under ":/artwork/":
-// "tool-<name>.png" per tool icon (64 pixels) and "emblem-400x250.png".
+// The pictures drawn at build time (tools/artwork), in the resources under ":/artwork/" as raw
+// pixels (32-bit premultiplied ARGB, uncompressed), so a start neither decodes nor copies them:
+// "tool-<name>.argb" per tool icon and "emblem.argb".
+inline constexpr int kToolIconSize = 64;
+inline constexpr QSize kEmblemSize(400, 250);
 QString toolIconName(ToolIcon kind);
 QString toolIconResource(ToolIcon kind);
-inline constexpr char kEmblemResource[] = ":/artwork/emblem-400x250.png";
+inline constexpr char kEmblemResource[] = ":/artwork/emblem.argb";
+// The raw bytes of `image` as stored, and the picture of a stored resource (null when the
+// resource is missing, compressed or not of `size`).
+QByteArray rawArtwork(const QImage& image);
+QImage builtArtwork(const QString& resource, const QSize& size);
 
 // A keyboard with coloured finger keys and the program's name, `size` pixels.
 QPixmap emblem(const QSize& size);

@@ -1,6 +1,8 @@
 // fingerdans-artwork FOLDER: draws the fixed pictures (the emblem, the tool bar icons) into PNG
-// files at build time, so the tutor loads finished pictures at start instead of drawing them.
+// files of raw pixels at build time, so the tutor loads finished pictures at start instead of
+// drawing them.
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -18,10 +20,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "fingerdans-artwork: cannot make %s\n", argv[1]);
     return 1;
   }
-  bool ok = fd::emblem(QSize(400, 250)).save(folder.filePath(QStringLiteral("emblem-400x250.png")));
+  const auto write = [&folder](const QString& name, const QImage& image) {
+    QFile file(folder.filePath(name));
+    return file.open(QIODevice::WriteOnly) && file.write(fd::rawArtwork(image)) >= 0 &&
+           file.flush();
+  };
+  bool ok = write(QStringLiteral("emblem.argb"), fd::emblem(fd::kEmblemSize).toImage());
   for (const fd::ToolIcon kind : fd::kToolIcons) {
-    ok = fd::toolIcon(kind).pixmap(64, 64).save(
-             folder.filePath(QStringLiteral("tool-") + fd::toolIconName(kind) + ".png")) &&
+    const QImage icon = fd::toolIcon(kind).pixmap(fd::kToolIconSize, fd::kToolIconSize).toImage();
+    ok = write(QStringLiteral("tool-") + fd::toolIconName(kind) + QStringLiteral(".argb"), icon) &&
          ok;
   }
   if (!ok) {

@@ -19,7 +19,8 @@ SplashWindow::SplashWindow(QWidget* parent)
   setPalette(white);
   setAutoFillBackground(true);
   auto* picture = new QLabel(this);
-  picture->setPixmap(QPixmap(QString::fromLatin1(kEmblemResource)));
+  picture->setPixmap(
+      QPixmap::fromImage(builtArtwork(QString::fromLatin1(kEmblemResource), kEmblemSize)));
   auto* text = new QLabel(QStringLiteral("Indlæser programdata......"), this);
   text->setObjectName(QStringLiteral("LbIndlaeser"));
   QFont f = text->font();

@@ -248,7 +248,8 @@ void TForm1::buildToolBar() {
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTip(hint);
     b->setAccessibleName(hint.trimmed());
-    b->setIcon(QIcon(toolIconResource(icon)));
+    b->setIcon(QIcon(
+        QPixmap::fromImage(builtArtwork(toolIconResource(icon), {kToolIconSize, kToolIconSize}))));
     b->setFixedSize(48, 48);
     bar->addWidget(b);
     bar->addSeparator();

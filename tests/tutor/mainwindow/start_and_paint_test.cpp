@@ -71,11 +71,16 @@ TEST_F(StartTest, ASignInBeforeTheRestIsBuiltBuildsItFirst) {
 
 TEST(Artwork, TheTutorsPicturesAreInTheResourcesAtTheirSizes) {
   for (const ToolIcon kind : kToolIcons) {
-    const QImage icon(toolIconResource(kind));
-    EXPECT_EQ(icon.size(), QSize(64, 64)) << toolIconName(kind).toStdString();
+    // The stored pixels are the drawing's, to the byte.
+    const QImage icon = builtArtwork(toolIconResource(kind), {kToolIconSize, kToolIconSize});
+    ASSERT_FALSE(icon.isNull()) << toolIconName(kind).toStdString();
+    EXPECT_EQ(rawArtwork(icon), rawArtwork(toolIcon(kind).pixmap(64, 64).toImage()))
+        << toolIconName(kind).toStdString();
   }
-  const QImage emblem(QString::fromLatin1(kEmblemResource));
-  EXPECT_EQ(emblem.size(), QSize(400, 250));
+  const QImage emblem = builtArtwork(QString::fromLatin1(kEmblemResource), kEmblemSize);
+  EXPECT_EQ(rawArtwork(emblem), rawArtwork(fd::emblem(kEmblemSize).toImage()));
+  // A resource of another size is refused rather than read past its end.
+  EXPECT_TRUE(builtArtwork(QString::fromLatin1(kEmblemResource), {401, 250}).isNull());
 }
 
 // Notes the widgets painted, in order.
