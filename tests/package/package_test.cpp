@@ -64,6 +64,7 @@ TEST(DebianPackage, BuildsInstallsAndStartsTheTutor) {
                           u"./opt/fingerdans/TastoTools"_s,
                           u"./opt/fingerdans/Bogstavregn"_s,
                           u"./opt/fingerdans/Setup"_s,
+                          u"./opt/fingerdans/libfingerdans_sound.so"_s,
                           u"./opt/fingerdans/OevelseA.Txt"_s,
                           u"./opt/fingerdans/Proeve.ini"_s,
                           u"./usr/share/metainfo/dk.fingerdans.Tasto.metainfo.xml"_s};
@@ -84,7 +85,9 @@ TEST(DebianPackage, BuildsInstallsAndStartsTheTutor) {
 
   const ToolRun depends = run(u"dpkg-deb"_s, {u"-f"_s, deb, u"Depends"_s});
   ASSERT_EQ(depends.exitCode, 0) << depends.output.toStdString();
-  for (const char* library : {"libqt6core6", "libqt6widgets6", "libqt6printsupport6", "libc6"}) {
+  // The audio library comes with the sound module, which the programs load at the first sound.
+  for (const char* library :
+       {"libqt6core6", "libqt6widgets6", "libqt6printsupport6", "libqt6multimedia6", "libc6"}) {
     EXPECT_TRUE(depends.output.contains(QLatin1String(library)))
         << library << " missing in " << depends.output.toStdString();
   }
