@@ -102,15 +102,6 @@ TForm1::TForm1(QString programFolder, QString configFileName, Prompter& prompter
     largeFont_ = qRound(screen->logicalDotsPerInch()) != 96;
   }
 
-  // The screen mode at start, put back at the end when the pupil's settings changed it.
-  if (!display_.recordCurrentMode()) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      const QSize size = screen->size();
-      display_.setRecordedMode({size.width(), size.height(), qint64(1) << screen->depth(),
-                                qRound(screen->refreshRate())});
-    }
-  }
-
   buildMenu();
   buildToolBar();
   background_ = new GradientBackground(this);
@@ -124,11 +115,6 @@ TForm1::TForm1(QString programFolder, QString configFileName, Prompter& prompter
   statusBar()->setSizeGripEnabled(true);
   connect(StatusBar1, &PanelBar::panelClicked, this, &TForm1::StatusBar1Click);
   mainwindow::setHelpTopic(StatusBar1, 10);
-
-  zcDotLabelVersion = new DotMatrixLabel(13, centralWidget());
-  zcDotLabelVersion->setObjectName(QStringLiteral("zcDotLabelVersion"));
-  zcDotLabelVersion->setText(QString::fromUtf16(mainwindow::kVersionText));
-  zcDotLabelVersion->hide();
 
   lockKeys_ = new LockKeys(this);
   qApp->installEventFilter(lockKeys_);
@@ -156,6 +142,15 @@ void TForm1::completeWindow() {
     return;
   }
   complete_ = true;
+  // The screen mode at start (nothing has changed it before the sign-in), put back at the end when
+  // the pupil's settings changed it.
+  if (!display_.recordCurrentMode()) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QSize size = screen->size();
+      display_.setRecordedMode({size.width(), size.height(), qint64(1) << screen->depth(),
+                                qRound(screen->refreshRate())});
+    }
+  }
   buildPages();
   buildResultDialogs();
   errorWave_.setSource(QUrl(QStringLiteral("qrc:/tutor/sounds/fejl.wav")));
@@ -164,7 +159,10 @@ void TForm1::completeWindow() {
   PgCoOevelse->setCurrentIndex(kTabA);
   PgCoOevelse->hide();
   applyTextSize(catalogue::TextSize::Large);
-  zcDotLabelVersion->raise();
+  zcDotLabelVersion = new DotMatrixLabel(13, centralWidget());
+  zcDotLabelVersion->setObjectName(QStringLiteral("zcDotLabelVersion"));
+  zcDotLabelVersion->setText(QString::fromUtf16(mainwindow::kVersionText));
+  zcDotLabelVersion->hide();
   placeCentred();
 }
 
@@ -709,8 +707,10 @@ void TForm1::placeCentred() {
     PgCoOevelse->move(mainwindow::centredOffset(client.width(), PgCoOevelse->width()),
                       mainwindow::centredOffset(client.height(), PgCoOevelse->height()));
   }
-  zcDotLabelVersion->move(mainwindow::centredOffset(client.width(), zcDotLabelVersion->width()),
-                          client.height() - 65);
+  if (zcDotLabelVersion) {
+    zcDotLabelVersion->move(mainwindow::centredOffset(client.width(), zcDotLabelVersion->width()),
+                            client.height() - 65);
+  }
   if (FormNavn && FormNavn->isVisible()) {
     const QPoint origin = centralWidget()->mapToGlobal(QPoint(0, 0));
     FormNavn->move(origin + QPoint(mainwindow::centredOffset(client.width(), FormNavn->width()),
@@ -796,6 +796,7 @@ HelpWindow& TForm1::helpWindow() {
 }
 
 void TForm1::VersionsNrClick() {
+  completeWindow();
   placeCentred();
   zcDotLabelVersion->show();
   zcDotLabelVersion->raise();

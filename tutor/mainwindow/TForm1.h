@@ -117,7 +117,7 @@ class TForm1 : public QMainWindow, private EngineListener {
   QWidget* PanelTastaturHolder = nullptr;
   KeyboardGuide* Keyboard = nullptr;
   PanelBar* StatusBar1;
-  DotMatrixLabel* zcDotLabelVersion;
+  DotMatrixLabel* zcDotLabelVersion = nullptr;
   TFormNavn* FormNavn;
   TFormKatalog* FormKatalog;
   TFormVelkommen* FormVelkommen;

@@ -213,20 +213,26 @@ struct X11DisplayModes::Connection {
   }
 };
 
-X11DisplayModes::X11DisplayModes() {
+X11DisplayModes::X11DisplayModes() = default;
+
+X11DisplayModes::Connection* X11DisplayModes::x() const {
+  if (opened_) {
+    return x_.get();
+  }
+  opened_ = true;
   if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-    return;
+    return nullptr;
   }
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) {
-    return;
+    return nullptr;
   }
   auto connection = std::make_unique<Connection>();
   connection->display = display;
   int eventBase = 0, errorBase = 0, major = 0, minor = 0;
   if (!XRRQueryExtension(display, &eventBase, &errorBase) ||
       !XRRQueryVersion(display, &major, &minor) || major < 1 || (major == 1 && minor < 2)) {
-    return;
+    return nullptr;
   }
   const int screen = DefaultScreen(display);
   connection->colours = qint64(1) << DefaultDepth(display, screen);
@@ -234,21 +240,23 @@ X11DisplayModes::X11DisplayModes() {
   connection->mmPerPixelY =
       double(DisplayHeightMM(display, screen)) / DisplayHeight(display, screen);
   x_ = std::move(connection);
+  return x_.get();
 }
 
 X11DisplayModes::~X11DisplayModes() = default;
 
 bool X11DisplayModes::available() const {
-  return x_ != nullptr;
+  return x() != nullptr;
 }
 
 QList<DisplayMode> X11DisplayModes::modes() const {
   QList<DisplayMode> list;
-  if (!x_) {
+  Connection* x = this->x();
+  if (!x) {
     return list;
   }
-  if (const std::optional<Monitor> m = findMonitor(x_->display)) {
-    for (const auto& [id, mode] : x_->offered(*m)) {
+  if (const std::optional<Monitor> m = findMonitor(x->display)) {
+    for (const auto& [id, mode] : x->offered(*m)) {
       if (!list.contains(mode)) {
         list.append(mode);
       }
@@ -258,10 +266,11 @@ QList<DisplayMode> X11DisplayModes::modes() const {
 }
 
 std::optional<DisplayMode> X11DisplayModes::currentMode() const {
-  if (!x_) {
+  Connection* x = this->x();
+  if (!x) {
     return std::nullopt;
   }
-  const std::optional<Monitor> m = findMonitor(x_->display);
+  const std::optional<Monitor> m = findMonitor(x->display);
   if (!m) {
     return std::nullopt;
   }
@@ -269,7 +278,7 @@ std::optional<DisplayMode> X11DisplayModes::currentMode() const {
   if (info == nullptr) {
     return std::nullopt;
   }
-  return displayMode(*info, *m->crtc, x_->colours);
+  return displayMode(*info, *m->crtc, x->colours);
 }
 
 ModeChange X11DisplayModes::setMode(const DisplayMode& mode) {
@@ -283,16 +292,17 @@ ModeChange X11DisplayModes::setSize(int width, int height) {
 }
 
 ModeChange X11DisplayModes::applyFirst(const std::function<bool(const DisplayMode&)>& wanted) {
-  if (!x_) {
+  Connection* x = this->x();
+  if (!x) {
     return ModeChange::Refused;
   }
-  const std::optional<Monitor> m = findMonitor(x_->display);
+  const std::optional<Monitor> m = findMonitor(x->display);
   if (!m) {
     return ModeChange::Refused;
   }
-  for (const auto& [id, offered] : x_->offered(*m)) {
+  for (const auto& [id, offered] : x->offered(*m)) {
     if (wanted(offered)) {
-      return x_->apply(*m, id, offered);
+      return x->apply(*m, id, offered);
     }
   }
   return ModeChange::Refused;

@@ -11,7 +11,8 @@ namespace fd {
 
 class X11DisplayModes : public DisplayModes {
  public:
-  // Opens a connection of its own when the program runs on X11 and the server has XRandR 1.2.
+  // Opens a connection of its own when first asked, if the program runs on X11 and the server has
+  // XRandR 1.2 (so a program that never asks does not pay for it at start).
   X11DisplayModes();
   ~X11DisplayModes() override;
   X11DisplayModes(const X11DisplayModes&) = delete;
@@ -31,7 +32,11 @@ class X11DisplayModes : public DisplayModes {
   ModeChange applyFirst(const std::function<bool(const DisplayMode&)>& wanted);
 
   struct Connection;
-  std::unique_ptr<Connection> x_;
+  // The connection, opened at the first call; null without X11 or XRandR 1.2.
+  Connection* x() const;
+
+  mutable std::unique_ptr<Connection> x_;
+  mutable bool opened_ = false;
 };
 
 // The backend of this desktop.
