@@ -162,7 +162,7 @@ Top20FileOutcome enterScore(const QString& folder, const QString& fileName, Top2
   if (!list) {
     return out;
   }
-  out.entry = enterScoreInList(*list, variant, name, className, score);
+  out.entry = enterScoreInList(*list, variant, name, className, score, options.kind);
   if (out.entry.changed &&
       !writeFileAtomically(out.path, encodeTop20List(*list), &out.errorString)) {
     out.status = Top20FileStatus::WriteFailed;

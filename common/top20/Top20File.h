@@ -31,6 +31,8 @@ struct Top20FileOptions {
   std::chrono::milliseconds staleLockTime{5000};
   // The pause before the second try to open the list; empty means one second.
   std::function<void()> waitBeforeRetry;
+  // The tutor's entries after each exercise are provisional (Top20EntryKind).
+  Top20EntryKind kind = Top20EntryKind::Final;
 };
 
 struct Top20FileOutcome {
