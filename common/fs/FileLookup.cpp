@@ -38,6 +38,11 @@ bool fileExistsAnyCase(const QString& folder, const QString& name) {
   return !findEntry(folder, name, QDir::Files).isEmpty();
 }
 
+QString existingFile(const QString& folder, const QString& name) {
+  const QString found = findEntry(folder, name, QDir::Files);
+  return found.isEmpty() ? QString() : folder + found;
+}
+
 bool folderExistsAnyCase(const QString& folder, const QString& name) {
   return !findEntry(folder, name, QDir::Dirs).isEmpty();
 }
