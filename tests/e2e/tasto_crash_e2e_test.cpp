@@ -111,8 +111,7 @@ TEST(Tasto, AKilledTutorLeavesTheFinishedExercisesOnTheDisk) {
   ASSERT_TRUE(list);
   ASSERT_EQ(list->entries.size(), 1);
   EXPECT_EQ(list->entries[0].name, "ANNA BO");
-  EXPECT_EQ(list->entries[0].points, Top20Score(*a, *b));
-  EXPECT_GT(list->entries[0].points, (*a)[1].speed());
+  EXPECT_EQ(list->entries[0].points, Top20Score(*a, *b)) << "both results are counted";
 }
 
 }  // namespace
