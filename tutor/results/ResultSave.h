@@ -1,8 +1,8 @@
 // Saving a pupil's results: after every evaluated exercise, so that a machine switched off in
-// the middle of a lesson loses at most the exercise being typed, and at the end of the run (also
-// the top-20 window's update and the internet list), where the screen mode goes back. A save
-// writes the "£", "#", "&" and "@" files that changed since the last save and enters the pupil's
-// total points into the class's top-20 list.
+// the middle of a lesson loses at most the exercise being typed, and at the end of the run (the
+// same save serves the top-20 window's update and the internet list), which also puts the screen
+// mode back. A save writes the "£", "#", "&" and "@" files that changed since the last save and
+// enters the pupil's total points into the class's top-20 list.
 #pragma once
 
 #include <QString>
