@@ -3,9 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,27 +79,47 @@ QString temporaryName(const QString& name) {
       .arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
 }
 
-bool isTemporaryName(const QString& entry) {
+bool isTemporaryName(const QByteArray& entry) {
   static const QRegularExpression pattern(QStringLiteral("^\\..+\\.[0-9a-f]{16}\\.tmp$"));
-  return pattern.match(entry).hasMatch();
+  return pattern.match(QFile::decodeName(entry)).hasMatch();
 }
 
+// Removes the temporary files that killed writers left in `folder`. Listing a class folder of a
+// few hundred files over a share is the dearest part of a save, and a file is abandoned only by a
+// program that died, so each folder is cleared once per run, at its first save. Only the names
+// are read from the listing; just the temporary files among them are looked at.
 void removeAbandonedTemporaries(const QString& folder) {
-  const QDir dir(folder);
-  const QStringList entries = dir.entryList(
-      {QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
-  const std::time_t now = std::time(nullptr);
-  for (const QString& entry : entries) {
-    if (!isTemporaryName(entry)) {
-      continue;
-    }
-    const QByteArray path = nativePath(dir.filePath(entry));
-    struct stat info {};
-    if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode) &&
-        now - info.st_mtime > kAbandonedAfterSeconds) {
-      ::unlink(path.constData());
+  static QMutex mutex;
+  static QSet<QString> cleared;
+  const QString key = QDir::cleanPath(folder);
+  {
+    const QMutexLocker locker(&mutex);
+    if (cleared.contains(key)) {
+      return;
     }
   }
+  // A folder that cannot be listed now is tried again at its next save.
+  DIR* dir = ::opendir(nativePath(folder).constData());
+  if (!dir) {
+    return;
+  }
+  {
+    const QMutexLocker locker(&mutex);
+    cleared.insert(key);
+  }
+  const std::time_t now = std::time(nullptr);
+  while (const dirent* entry = ::readdir(dir)) {
+    const QByteArray name(entry->d_name);
+    if (!name.startsWith('.') || !name.endsWith(".tmp") || !isTemporaryName(name)) {
+      continue;
+    }
+    struct stat info {};
+    if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(info.st_mode) && now - info.st_mtime > kAbandonedAfterSeconds) {
+      ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+  }
+  ::closedir(dir);
 }
 
 bool writeAll(int fd, QByteArrayView data) {

@@ -1,17 +1,22 @@
 #include "common/fs/FileLookup.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace fd {
 namespace {
 
 QString findEntry(const QString& folder, const QString& name, QDir::Filters kind) {
-  if (QFileInfo::exists(folder + name)) {
-    const QFileInfo exact(folder + name);
-    if ((kind & QDir::Files && exact.isFile()) || (kind & QDir::Dirs && exact.isDir())) {
-      return name;
-    }
+  // One look at the exact name: on a share every look is a round trip, and the exact spelling
+  // is what the program itself writes.
+  struct stat exact {};
+  if (::stat(QFile::encodeName(folder + name).constData(), &exact) == 0 &&
+      ((kind & QDir::Files && S_ISREG(exact.st_mode)) ||
+       (kind & QDir::Dirs && S_ISDIR(exact.st_mode)))) {
+    return name;
   }
   const QStringList entries = QDir(folder).entryList(kind | QDir::Hidden | QDir::NoDotAndDotDot);
   for (const QString& entry : entries) {
@@ -31,6 +36,11 @@ QString resolveEntry(const QString& folder, const QString& name) {
 
 bool fileExistsAnyCase(const QString& folder, const QString& name) {
   return !findEntry(folder, name, QDir::Files).isEmpty();
+}
+
+QString existingFile(const QString& folder, const QString& name) {
+  const QString found = findEntry(folder, name, QDir::Files);
+  return found.isEmpty() ? QString() : folder + found;
 }
 
 bool folderExistsAnyCase(const QString& folder, const QString& name) {

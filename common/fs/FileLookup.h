@@ -13,6 +13,9 @@ QString resolveEntry(const QString& folder, const QString& name);
 
 // True when `folder` has a file (not a folder) of that name in any letter case.
 bool fileExistsAnyCase(const QString& folder, const QString& name);
+// The path of that file, found as above; empty when there is none. One look when the file has
+// the exact spelling.
+QString existingFile(const QString& folder, const QString& name);
 bool folderExistsAnyCase(const QString& folder, const QString& name);
 
 // Names of the files in `folder` whose extension is `suffix` (e.g. "fjl") in any case, sorted.

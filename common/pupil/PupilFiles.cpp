@@ -16,7 +16,7 @@ namespace fd {
 namespace {
 
 // Writes the files in turn; stops at the first that cannot be written and names it.
-bool writeEach(const PupilFiles& files, std::span<const std::pair<PupilFile, QByteArray>> contents,
+bool writeEach(const PupilFiles& files, std::span<const PupilFileContents> contents,
                QString* failedPath) {
   for (const auto& [file, bytes] : contents) {
     const QString path = files.path(file);
@@ -94,6 +94,10 @@ bool PupilFiles::exists(PupilFile file) const {
   return fileExistsAnyCase(folder_, fileName(file));
 }
 
+QString PupilFiles::existingPath(PupilFile file) const {
+  return existingFile(folder_, fileName(file));
+}
+
 bool PupilFiles::pupilExists() const {
   return exists(PupilFile::ResultsA) && exists(PupilFile::ResultsB);
 }
@@ -106,7 +110,7 @@ bool createPupilFiles(const PupilFiles& files, const QByteArray& settings, QStri
 bool createPupilFiles(const PupilFiles& files, const std::function<QByteArray()>& settings,
                       QString* failedPath) {
   const QByteArray results = encodeResultTable(ResultTable::empty());
-  const std::pair<PupilFile, QByteArray> records[] = {
+  const PupilFileContents records[] = {
       {PupilFile::ResultsA, results},
       {PupilFile::ResultsB, results},
       {PupilFile::Exam, results},
@@ -116,7 +120,7 @@ bool createPupilFiles(const PupilFiles& files, const std::function<QByteArray()>
   if (!writeEach(files, records, failedPath)) {
     return false;
   }
-  const std::pair<PupilFile, QByteArray> settingsFile[] = {{PupilFile::Settings, settings()}};
+  const PupilFileContents settingsFile[] = {{PupilFile::Settings, settings()}};
   return writeEach(files, settingsFile, failedPath);
 }
 
@@ -165,14 +169,17 @@ PupilTables openPupilTables(const PupilFiles& files, bool existedBefore, Prompte
   return tables;
 }
 
-bool savePupilTables(const PupilFiles& files, const PupilTables& tables, QString* failedPath) {
-  const std::pair<PupilFile, QByteArray> contents[] = {
+std::array<PupilFileContents, 4> statisticsFileContents(const PupilTables& tables) {
+  return {{
       {PupilFile::ResultsA, encodeResultTable(tables.resultsA)},
       {PupilFile::ResultsB, encodeResultTable(tables.resultsB)},
       {PupilFile::KeyTally, encodeKeyTally(tables.keyTally)},
       {PupilFile::Confusion, encodeConfusionCounts(tables.confusion)},
-  };
-  return writeEach(files, contents, failedPath);
+  }};
+}
+
+bool savePupilTables(const PupilFiles& files, const PupilTables& tables, QString* failedPath) {
+  return writeEach(files, statisticsFileContents(tables), failedPath);
 }
 
 }  // namespace fd

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <functional>
 
 #include "common/pupil/PupilTables.h"
@@ -32,6 +33,8 @@ class PupilFiles {
   // The existing file in any letter case of name and extension, else the name above.
   QString path(PupilFile file) const;
   bool exists(PupilFile file) const;
+  // The existing file as path() finds it; empty when there is none.
+  QString existingPath(PupilFile file) const;
   // A pupil exists when both the "£" and the "#" file exist.
   bool pupilExists() const;
 
@@ -65,6 +68,13 @@ bool createPupilFiles(const PupilFiles& files, const std::function<QByteArray()>
 // `wasReset` tells whether the tallies of an older version were set to zero.
 PupilTables openPupilTables(const PupilFiles& files, bool existedBefore, Prompter& prompter,
                             bool* wasReset = nullptr);
+
+// The "£", "#", "&" and "@" files' bytes for `tables`, in the order a save writes them.
+struct PupilFileContents {
+  PupilFile file;
+  QByteArray bytes;
+};
+std::array<PupilFileContents, 4> statisticsFileContents(const PupilTables& tables);
 
 // Rewrites the "£", "#", "&" and "@" files, each in one atomic write. Returns false with the
 // path of the first file that could not be written; the files before it are written.

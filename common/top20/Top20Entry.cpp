@@ -1,5 +1,6 @@
 #include "common/top20/Top20Entry.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/text/Cp1252.h"
@@ -37,7 +38,7 @@ QString top20UpperCase(const QString& text) {
 }
 
 Top20EntryResult enterScoreInList(Top20List& list, Top20Variant variant, const QString& name,
-                                  const QString& className, qint32 score) {
+                                  const QString& className, qint32 score, Top20EntryKind kind) {
   Top20EntryResult result;
   QList<Top20Record>& entries = list.entries;
   const qsizetype count = entries.size();
@@ -53,14 +54,22 @@ Top20EntryResult enterScoreInList(Top20List& list, Top20Variant variant, const Q
   const QList<Top20Record> before = entries;
   const QString upperName = top20UpperCase(name);
   const QString upperClass = top20UpperCase(className);
+  const auto isPupil = [&](const Top20Record& entry) {
+    return tutor ? entry.name == upperName && entry.className == upperClass
+                 : top20UpperCase(entry.name) == upperName;
+  };
+  qsizetype pupilEntries = 0;
+  bool lowers = false;
   for (Top20Record& entry : entries) {
+    if (!isPupil(entry)) {
+      continue;
+    }
+    result.found = true;
+    ++pupilEntries;
     if (tutor) {
-      if (entry.name == upperName && entry.className == upperClass) {
-        result.found = true;
-        entry.points = score;
-      }
-    } else if (top20UpperCase(entry.name) == upperName) {
-      result.found = true;
+      lowers = lowers || entry.points > score;
+      entry.points = score;
+    } else {
       result.improved = entry.points < score;
       if (result.improved) {
         entry.points = score;
@@ -74,10 +83,17 @@ Top20EntryResult enterScoreInList(Top20List& list, Top20Variant variant, const Q
     added.className = tutor ? upperClass.left(Top20Record::kTextCapacity) : QString();
     added.points = score;
     entries.append(added);
+    pupilEntries = 1;
   }
   exchangeSortFirst(entries, kTop20MaxEntries);
   if (entries.size() > kTop20MaxEntries) {
     entries.resize(kTop20MaxEntries);
+  }
+  if (kind == Top20EntryKind::Provisional &&
+      (lowers || std::count_if(entries.cbegin(), entries.cend(), isPupil) < pupilEntries)) {
+    entries = before;
+    result.deferred = true;
+    return result;
   }
   result.changed = entries != before;
   return result;

@@ -17,6 +17,7 @@
 #include "common/fs/FileIo.h"
 #include "common/fs/FileLookup.h"
 #include "common/fs/PathRules.h"
+#include "common/fs/ShortLockFile.h"
 
 #ifdef Q_OS_UNIX
 #include <signal.h>
@@ -26,7 +27,7 @@ namespace fd {
 namespace {
 
 // Whether the program that wrote a lock file on this machine has ended. Where that cannot be
-// told, it is taken to run, and QLockFile's stale lock time decides.
+// told, it is taken to run, and the stale lock time decides.
 bool ownerEnded(qint64 pid) {
 #ifdef Q_OS_UNIX
   return pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
@@ -38,34 +39,38 @@ bool ownerEnded(qint64 pid) {
 
 // How long the lock file has existed by this machine's clock; zero when it has just gone. A
 // share's clock may differ from ours: the distance counts either way.
-std::chrono::milliseconds lockAge(const QLockFile& lock) {
-  const QDateTime made = QFileInfo(lock.fileName()).fileTime(QFileDevice::FileModificationTime);
+std::chrono::milliseconds lockAge(const QString& lockPath) {
+  const QDateTime made = QFileInfo(lockPath).fileTime(QFileDevice::FileModificationTime);
   if (!made.isValid()) {
     return std::chrono::milliseconds(0);
   }
   return std::chrono::milliseconds(std::abs(made.msecsTo(QDateTime::currentDateTime())));
 }
 
-// QLockFile takes over a lock whose owner on this machine has died, except when the lock file
-// is empty (its writer was killed between creating it and writing its name into it) or an
-// abandoned ".rmlock" of an earlier take-over lies beside it; then it waits the stale lock time.
-// Both are settled here. An owner holds an flock on its lock file from just after creating it
-// until it lets go, and the flock dies with the owner, so removeStaleLockFile() refuses while
-// anyone holds it. The age, taken after the file was read, keeps off an owner between creating
-// its file and locking it, which on a busy machine or share can take a good part of a second.
-// A lock that names an owner still running is left alone even when nobody holds its flock: its
-// owner may be between letting the flock go and removing the file (removing it then could
-// remove the next owner's file instead), or on a file system without flock.
-void takeOverDeadLock(QLockFile& lock) {
+// Removes a lock that its owner left behind: at once when its owner on this machine has ended;
+// after a second when its file is empty (its writer was killed between creating it and writing
+// its name into it); after the stale lock time when it names an owner still running, on another
+// machine or hung with the lock. An owner holds an flock on its lock file from just after
+// creating it until it lets go, and the flock dies with the owner, so
+// QLockFile::removeStaleLockFile() refuses while anyone holds it. The age, taken after the file
+// was read, keeps off an owner between creating its file and locking it, which on a busy machine
+// or share can take a good part of a second. A lock that names an owner still running is left
+// alone until the stale lock time even when nobody holds its flock: its owner may be between
+// letting the flock go and removing the file (removing it then could remove the next owner's
+// file instead), or on a file system without flock.
+void takeOverDeadLock(const QString& lockPath, std::chrono::milliseconds staleLockTime) {
+  QLockFile probe(lockPath);
   qint64 pid = 0;
   QString host;
   QString app;
-  if (lock.getLockInfo(&pid, &host, &app) &&
-      ((!host.isEmpty() && host != QSysInfo::machineHostName()) || !ownerEnded(pid))) {
-    return;
+  std::chrono::milliseconds after = staleLockTime;
+  if (!probe.getLockInfo(&pid, &host, &app)) {
+    after = std::chrono::seconds(1);
+  } else if ((host.isEmpty() || host == QSysInfo::machineHostName()) && ownerEnded(pid)) {
+    after = std::chrono::milliseconds(-1);
   }
-  if (lockAge(lock) > std::chrono::seconds(1)) {
-    lock.removeStaleLockFile();
+  if (lockAge(lockPath) > after) {
+    probe.removeStaleLockFile();
   }
 }
 
@@ -83,21 +88,18 @@ std::chrono::milliseconds pauseFor(std::chrono::milliseconds age) {
   return std::chrono::milliseconds(QRandomGenerator::global()->bounded(base / 2, base * 3 / 2 + 1));
 }
 
-// Tries until the lock is had or `wait` has run out. QLockFile::tryLock(timeout) sleeps 100, 200,
-// 400 ms ... between tries and so favours newcomers the same way. False at once when the lock
-// file cannot be made at all (lock.error() tells).
-bool acquire(QLockFile& lock, std::chrono::milliseconds wait) {
-  const QDeadlineTimer deadline(wait);
+// Tries until the lock is had or `wait` has run out. Locked, Held when the wait ran out, or
+// Failed at once when the lock file cannot be made at all.
+ShortLockFile::Result acquire(ShortLockFile& lock, const Top20FileOptions& options) {
+  const QDeadlineTimer deadline(options.lockWait);
   for (;;) {
-    if (lock.tryLock(0)) {
-      return true;
+    const ShortLockFile::Result result = lock.tryLock();
+    if (result != ShortLockFile::Result::Held || deadline.hasExpired()) {
+      return result;
     }
-    if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired()) {
-      return false;
-    }
-    takeOverDeadLock(lock);
+    takeOverDeadLock(lock.fileName(), options.staleLockTime);
     std::this_thread::sleep_for(
-        std::min(pauseFor(lockAge(lock)),
+        std::min(pauseFor(lockAge(lock.fileName())),
                  std::chrono::ceil<std::chrono::milliseconds>(deadline.remainingTimeAsDuration())));
   }
 }
@@ -129,17 +131,18 @@ Top20FileOutcome enterScore(const QString& folder, const QString& fileName, Top2
   Top20FileOutcome out;
   out.path = resolveEntry(dir, fileName);
 
-  QLockFile lock(top20LockPath(out.path));
-  lock.setStaleLockTime(options.staleLockTime);
-  if (!acquire(lock, options.lockWait)) {
+  ShortLockFile lock(top20LockPath(out.path));
+  switch (acquire(lock, options)) {
+    case ShortLockFile::Result::Locked:
+      break;
     // The list is never written without its lock.
-    if (lock.error() == QLockFile::LockFailedError) {
+    case ShortLockFile::Result::Held:
       out.status = Top20FileStatus::LockTimedOut;
-    } else {
+      return out;
+    case ShortLockFile::Result::Failed:
       out.status = Top20FileStatus::WriteFailed;
       out.errorString = QStringLiteral("cannot create the lock file %1").arg(lock.fileName());
-    }
-    return out;
+      return out;
   }
 
   // Read whole under the general cap, not one of 21 records: a list another program left with
@@ -159,7 +162,7 @@ Top20FileOutcome enterScore(const QString& folder, const QString& fileName, Top2
   if (!list) {
     return out;
   }
-  out.entry = enterScoreInList(*list, variant, name, className, score);
+  out.entry = enterScoreInList(*list, variant, name, className, score, options.kind);
   if (out.entry.changed &&
       !writeFileAtomically(out.path, encodeTop20List(*list), &out.errorString)) {
     out.status = Top20FileStatus::WriteFailed;

@@ -31,6 +31,8 @@ struct Top20FileOptions {
   std::chrono::milliseconds staleLockTime{5000};
   // The pause before the second try to open the list; empty means one second.
   std::function<void()> waitBeforeRetry;
+  // The tutor's entries after each exercise are provisional (Top20EntryKind).
+  Top20EntryKind kind = Top20EntryKind::Final;
 };
 
 struct Top20FileOutcome {
@@ -41,10 +43,11 @@ struct Top20FileOutcome {
 };
 
 // `folder` ends with a separator; `fileName` is matched without regard to letter case. The lock
-// is a QLockFile beside the list, taken before the list is read and let go (its file removed)
-// when the entry is done; a lock left by a program that died is taken over. The list is never
-// written without the lock: when it cannot be had within the lock wait the status says
-// LockTimedOut, and when the lock file cannot be made at all WriteFailed.
+// is a lock file in QLockFile's format beside the list (ShortLockFile), taken before the list is
+// read and let go (its file removed) when the entry is done; a lock left by a program that died
+// is taken over. The list is never written without the lock: when it cannot be had within the
+// lock wait the status says LockTimedOut, and when the lock file cannot be made at all
+// WriteFailed.
 Top20FileOutcome enterScore(const QString& folder, const QString& fileName, Top20Variant variant,
                             const QString& name, const QString& className, qint32 score,
                             const Top20FileOptions& options = {});

@@ -398,6 +398,7 @@ void TForm1::buildResultDialogs() {
        {static_cast<ResultDialog*>(FormFortsaet), static_cast<ResultDialog*>(FormEvaluerKor)}) {
     connect(dialog, &ResultDialog::detailsRequested, this,
             [this] { errorStats_->showOverview(engine_.errorTypeFlags()); });
+    connect(dialog, &ResultDialog::evaluated, this, &TForm1::saveAfterExercise);
   }
 }
 
@@ -455,6 +456,12 @@ void TForm1::saveAtEnd(bool restoreScreen) {
   }
   resultSave_->save(pupil_->files, tables_, pupil_->top20Folder,
                     restoreScreen ? ScreenModeOnSave::Restore : ScreenModeOnSave::Keep);
+}
+
+void TForm1::saveAfterExercise() {
+  if (session_.signedIn() && pupil_) {
+    resultSave_->saveAfterExercise(pupil_->files, tables_, pupil_->top20Folder);
+  }
 }
 
 void TForm1::BtOpdaterClick() {

@@ -178,6 +178,8 @@ class TForm1 : public QMainWindow, private EngineListener {
   bool signInGuard(const QString& message);
   // Ends the program by throwing ProgramEnd when the files cannot be written.
   void saveAtEnd(bool restoreScreen);
+  // Each evaluated exercise reaches the disk at once; a failure waits for the next save.
+  void saveAfterExercise();
   void afterResult(Family family, int choice);
   void Timer2Timer();
   void startDrill(int drillKey);

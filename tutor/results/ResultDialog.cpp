@@ -91,6 +91,7 @@ void ResultDialog::KnUdregnClick() {
   beforeEvaluation();
   evaluation_ = pending_();
   pending_ = nullptr;
+  Q_EMIT evaluated();
   StatusBar1->setPanels(evaluation_.speedPanel, evaluation_.errorPanel);
   if (evaluation_.comparison) {
     comparison_.showComparison(*evaluation_.comparison);

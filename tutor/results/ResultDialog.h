@@ -61,6 +61,8 @@ class ResultDialog : public QDialog {
  Q_SIGNALS:
   // "&Detaljer": show the overview of this exercise's errors (the dialog stays open).
   void detailsRequested();
+  // KnUdregn has judged the exercise into the tables, before anything is shown.
+  void evaluated();
 
  protected:
   ResultDialog(TFormCheckOmBedre& comparison, bool fallbackFont, QWidget* parent);

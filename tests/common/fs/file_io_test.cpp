@@ -142,24 +142,33 @@ void makeOld(const QString& path) {
             0);
 }
 
-TEST(AbandonedTemporaryFiles, OnlyOursOlderThanAMinuteGoAtTheNextSaveInTheFolder) {
+// A writer killed in a child process leaves its temporary file in the folder; this process has
+// not saved there yet, as a tutor that starts after a classmate's machine died.
+QString abandonedBy(const QString& folder, const QString& target) {
+  const QStringList before = entries(folder);
+  killedWhileSaving(target);
+  for (const QString& name : entries(folder)) {
+    if (!before.contains(name)) {
+      return name;
+    }
+  }
+  return {};
+}
+
+TEST(AbandonedTemporaryFiles, OnlyOursOlderThanAMinuteGoAtTheFirstSaveInTheFolder) {
   QTemporaryDir dir;
   const QString folder = dir.path() + u'/';
   const QString list = folder + QStringLiteral("Top20.dat");
-  ASSERT_TRUE(writeFileAtomically(list, "the list"));
-  const QStringList clean = entries(folder);
+  QFile listFile(list);
+  ASSERT_TRUE(listFile.open(QIODevice::WriteOnly));
+  listFile.write("the list");
+  listFile.close();
 
-  killedWhileSaving(list);
-  const QStringList left = entries(folder);
-  ASSERT_EQ(left.size(), clean.size() + 1) << left.join(u' ').toStdString();
-  QString abandoned;
-  for (const QString& name : left) {
-    if (!clean.contains(name)) {
-      abandoned = name;
-    }
-  }
+  const QString abandoned = abandonedBy(folder, list);
+  ASSERT_FALSE(abandoned.isEmpty());
+  // A second one that stays fresh: its writer may be at work.
+  ASSERT_FALSE(abandonedBy(folder, list).isEmpty());
   makeOld(folder + abandoned);
-  killedWhileSaving(list);  // a second one, still fresh: its writer may be at work
   const QStringList withFresh = entries(folder);
   // Other people's old files stay, however they are named.
   const QStringList theirs = {QStringLiteral(".Top20.dat.tmp"), QStringLiteral("Top20.dat.tmp"),
@@ -180,6 +189,12 @@ TEST(AbandonedTemporaryFiles, OnlyOursOlderThanAMinuteGoAtTheNextSaveInTheFolder
   after.sort();
   EXPECT_EQ(after, expected);
   EXPECT_EQ(readWholeFile(list), QByteArray("the new list"));
+
+  // The folder is listed once per run: what a writer abandons later waits for the next run.
+  const QString later = abandonedBy(folder, list);
+  makeOld(folder + later);
+  ASSERT_TRUE(writeFileAtomically(folder + QStringLiteral("Top20.dat"), "the newest list"));
+  EXPECT_TRUE(entries(folder).contains(later));
 }
 
 TEST(ReadCap, AFileUpToTheCapIsReadOneByteMoreIsRefusedByName) {

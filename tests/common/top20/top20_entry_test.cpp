@@ -220,6 +220,76 @@ TEST(Top20Entry, LongListsKeepTheWholeSortsOrder) {
   }
 }
 
+// The tutor enters its score provisionally after every exercise and finally at the end of the
+// run. However many entries came before, a run whose score never falls must leave the list as
+// its final entry alone would: the same entries, numbers and order, ties included. The lists
+// have ties everywhere, the pupil on them zero to three times with points above or below the
+// run's, and some are longer than 20 (left so by another program).
+TEST(Top20Entry, ProvisionalEntriesLeaveTheListAsTheFinalEntryAlone) {
+  QRandomGenerator random(1805);
+  int deferred = 0;
+  int written = 0;
+  for (int round = 0; round < 4000; ++round) {
+    const int size = random.bounded(24);
+    QList<Top20Record> before;
+    for (int k = 1; k <= size; ++k) {
+      before.append(entry(k, u"E%1"_s.arg(k), u"7A"_s, random.bounded(1, 7) * 10));
+    }
+    test::wholeExchangeSort(before);
+    for (int times = random.bounded(4); size > 0 && times > 0; --times) {
+      Top20Record& pupil = before[random.bounded(size)];
+      pupil.name = u"ANNA"_s;
+    }
+    QList<qint32> scores;
+    for (int n = random.bounded(1, 6); n > 0; --n) {
+      scores.append(random.bounded(-1, 10) * 10);
+    }
+    std::sort(scores.begin(), scores.end());
+
+    Top20List stepwise = test::listOf(before);
+    for (qsizetype i = 0; i + 1 < scores.size(); ++i) {
+      const Top20EntryResult r = enterScoreInList(stepwise, kTutor, u"Anna"_s, u"7a"_s, scores[i],
+                                                  Top20EntryKind::Provisional);
+      (r.deferred ? deferred : written) += 1;
+      EXPECT_FALSE(r.deferred && r.changed);
+    }
+    enterScoreInList(stepwise, kTutor, u"Anna"_s, u"7a"_s, scores.last());
+    Top20List once = test::listOf(before);
+    enterScoreInList(once, kTutor, u"Anna"_s, u"7a"_s, scores.last());
+    ASSERT_EQ(stepwise.entries, once.entries) << "round " << round;
+  }
+  // Both ways were taken many times.
+  EXPECT_GT(deferred, 500);
+  EXPECT_GT(written, 500);
+}
+
+// When a provisional entry is left to the next one, and when it is written as a final one.
+TEST(Top20Entry, AProvisionalEntryNeverLowersOrDropsThePupil) {
+  struct Case {
+    const char* what;
+    QList<Top20Record> before;
+    qint32 score;
+    bool deferred;
+  };
+  QList<Top20Record> fullBelow = ladder(20);
+  const Case cases[] = {
+      {"new pupil", ladder(3), 15, false},
+      {"the pupil rises", {entry(1, u"ANNA"_s, u"7A"_s, 20)}, 30, false},
+      {"the pupil's entry would fall", {entry(1, u"ANNA"_s, u"7A"_s, 40)}, 30, true},
+      {"the list is full and the new entry is its lowest", fullBelow, 5, true},
+      {"the list is full and the new entry stays", fullBelow, 15, false},
+  };
+  for (const Case& c : cases) {
+    Top20List list = test::listOf(c.before);
+    const Top20EntryResult r =
+        enterScoreInList(list, kTutor, u"Anna"_s, u"7A"_s, c.score, Top20EntryKind::Provisional);
+    EXPECT_EQ(r.deferred, c.deferred) << c.what;
+    Top20List final = test::listOf(c.before);
+    enterScoreInList(final, kTutor, u"Anna"_s, u"7A"_s, c.score);
+    EXPECT_EQ(list.entries, c.deferred ? c.before : final.entries) << c.what;
+  }
+}
+
 ResultRecord result(const char* speed, double errorPercent) {
   ResultRecord r;
   r.speedText = QString::fromLatin1(speed);
