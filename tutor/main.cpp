@@ -3,6 +3,10 @@
 #include <QDir>
 #include <QPointer>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 #include "common/prompts/Prompter.h"
 #include "common/widgets/Application.h"
 #include "common/widgets/MessageBoxPrompter.h"
@@ -11,8 +15,12 @@
 #include "tutor/mainwindow/TForm1.h"
 
 int main(int argc, char** argv) {
+  // The font configuration (some dozens of XML files) is read on a second core while the
+  // connection to the display is made; the splash window's text is the first to need it.
+  std::jthread fontConfiguration([] { FcInit(); });
   QApplication app(argc, argv);
   fd::setUpApplication(app, "Tasto");
+  fontConfiguration.join();
   const QString configFileName = fd::mainwindow::configFileName(QApplication::arguments());
   // The program folder holds the exercise texts, the configuration and the list templates.
   const QString programFolder = QDir(QApplication::applicationDirPath()).absolutePath() + u'/';
@@ -25,7 +33,7 @@ int main(int argc, char** argv) {
   fd::MessageBoxPrompter prompter;
   try {
     fd::TForm1::checkTextFiles(programFolder, prompter);
-    // The sign-in comes first; the pages and the other dialogs are built while it is read.
+    // The sign-in comes first; the pages and the other dialogs are built when it is done.
     fd::TForm1 window(programFolder, configFileName, prompter, nullptr,
                       fd::TForm1::Build::SignInFirst);
     prompter.setParent(&window);

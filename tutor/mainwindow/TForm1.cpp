@@ -756,14 +756,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     showHelp(mainwindow::helpTopicOf(watched));
     return true;
   }
-  // A dialog of the sign-in has been painted: the rest of the window is built right after the
-  // picture has gone to the screen, while the pupil reads the dialog.
-  if (!complete_ && !completionQueued_ && event->type() == QEvent::Paint &&
-      watched->isWidgetType() &&
-      static_cast<QWidget*>(watched)->window()->windowType() == Qt::Dialog) {
-    completionQueued_ = true;
-    QMetaObject::invokeMethod(this, &TForm1::completeWindow, Qt::QueuedConnection);
-  }
   return QMainWindow::eventFilter(watched, event);
 }
 

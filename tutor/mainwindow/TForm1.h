@@ -52,8 +52,9 @@ class TForm1 : public QMainWindow, private EngineListener {
 
  public:
   // Whole builds every part of the window at once. SignInFirst builds the frame (menu, tool bar,
-  // status bar) and the sign-in dialogs; the pages and the other dialogs follow once a dialog of
-  // the sign-in has been painted, or at once when something needs them (completeWindow).
+  // status bar) and the sign-in dialogs; the pages and the other dialogs follow when the pupil
+  // has signed in, or earlier when something needs them (completeWindow). The program waits at
+  // the sign-in with neither their memory nor their building time spent.
   enum class Build { Whole, SignInFirst };
 
   // `programFolder` ends with a separator and holds the exercise texts and help pages;
@@ -239,9 +240,8 @@ class TForm1 : public QMainWindow, private EngineListener {
   int previousTab_ = 0;
   // The window has been fitted to the screen with its real frame.
   bool placedWithFrame_ = false;
-  // Everything is built (see Build); the rest of the window has been asked for.
+  // Everything is built (see Build).
   bool complete_ = false;
-  bool completionQueued_ = false;
   int helpTopicShown_ = 0;
   // Renews the signed-in pupil's lock while the run lasts.
   QTimer* pupilLockTimer_;

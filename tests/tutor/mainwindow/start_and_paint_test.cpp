@@ -11,6 +11,7 @@
 
 #include "common/widgets/Artwork.h"
 #include "common/widgets/ColouredKeyButton.h"
+#include "common/widgets/DotMatrixLabel.h"
 #include "tests/tutor/mainwindow/ProgramFolderTest.h"
 #include "tutor/keyboard/KeyboardGuide.h"
 #include "tutor/mainwindow/ExercisePage.h"
@@ -38,35 +39,40 @@ SignedInPupil pupilIn(const QString& folder) {
           .screenAnswer = {}};
 }
 
-TEST_F(StartTest, TheRestOfTheWindowIsBuiltOnceTheSignInDialogHasBeenPainted) {
+TEST_F(StartTest, TheSignInComesFirstAndTheRestOfTheWindowWithTheSignIn) {
   TForm1 window(folder, u"TASTO.INI"_s, prompter, nullptr, TForm1::Build::SignInFirst);
-  EXPECT_FALSE(window.complete());
-  EXPECT_EQ(window.PgCoOevelse, nullptr);
-  EXPECT_EQ(window.FormFortsaet, nullptr);
+  window.loadExerciseTexts();
   // The frame is there: the tool bar with its pictures, and the sign-in dialog.
   ASSERT_NE(window.FormNavn, nullptr);
   EXPECT_FALSE(window.zIconColBtnTop20->icon().isNull());
-
   window.show();
   window.FormNavn->show();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return window.complete(); }, 5000));
-  ASSERT_NE(window.PgCoOevelse, nullptr);
-  EXPECT_FALSE(window.PgCoOevelse->isVisible());
-  EXPECT_NE(window.FormFortsaet, nullptr);
-  EXPECT_EQ(window.TabSheet4->testSound().wave(), QUrl(u"qrc:/tutor/sounds/fejl.wav"_s));
-}
+  QTest::qWait(100);
+  // While the pupil signs in, the pages and the other dialogs do not exist yet.
+  EXPECT_FALSE(window.complete());
+  EXPECT_EQ(window.PgCoOevelse, nullptr);
+  EXPECT_EQ(window.FormFortsaet, nullptr);
 
-TEST_F(StartTest, ASignInBeforeTheRestIsBuiltBuildsItFirst) {
-  TForm1 window(folder, u"TASTO.INI"_s, prompter, nullptr, TForm1::Build::SignInFirst);
-  window.loadExerciseTexts();
-  window.show();
-  ASSERT_FALSE(window.complete());
   Q_EMIT window.FormNavn->signedIn(pupilIn(folder));
   EXPECT_TRUE(window.complete());
   EXPECT_TRUE(window.PgCoOevelse->isVisible());
   EXPECT_EQ(window.PgCoOevelse->currentWidget(), window.TabSheet1);
+  EXPECT_NE(window.FormFortsaet, nullptr);
+  EXPECT_EQ(window.TabSheet4->testSound().wave(), QUrl(u"qrc:/tutor/sounds/fejl.wav"_s));
   window.TabSheet1->BtHentOK->click();
   EXPECT_EQ(window.LbTekst->text(), "fj dk 1");
+}
+
+TEST_F(StartTest, WhatTheMenuNeedsBeforeTheSignInIsBuiltOnDemand) {
+  TForm1 window(folder, u"TASTO.INI"_s, prompter, nullptr, TForm1::Build::SignInFirst);
+  window.show();
+  // "Version" shows the version label in the middle of the empty window.
+  window.VersionsNrClick();
+  ASSERT_NE(window.zcDotLabelVersion, nullptr);
+  EXPECT_TRUE(window.zcDotLabelVersion->isVisible());
+  // The label belongs to the rest of the window, which came with it.
+  EXPECT_TRUE(window.complete());
+  EXPECT_FALSE(window.PgCoOevelse->isVisible());
 }
 
 TEST(Artwork, TheTutorsPicturesAreInTheResourcesAtTheirSizes) {
