@@ -112,8 +112,9 @@ void ColouredKeyButton::flash(int milliseconds) {
 void ColouredKeyButton::updateSoon() {
   if (!updatePosted_) {
     updatePosted_ = true;
-    // Low priority: after the repaint the current turn has asked for (the typing field's).
-    QCoreApplication::postEvent(this, new QEvent(kUpdateSoon), Qt::LowEventPriority);
+    // Below the repaint requests' low priority: the repaint the current turn has asked for (the
+    // typing field's, even when asked for after this) goes first; this key is painted after it.
+    QCoreApplication::postEvent(this, new QEvent(kUpdateSoon), Qt::LowEventPriority - 1);
   }
 }
 

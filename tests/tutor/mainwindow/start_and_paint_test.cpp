@@ -89,7 +89,8 @@ TEST(Artwork, TheTutorsPicturesAreInTheResourcesAtTheirSizes) {
   EXPECT_TRUE(builtArtwork(QString::fromLatin1(kEmblemResource), {401, 250}).isNull());
 }
 
-// Notes the widgets painted, in order.
+// Notes the widgets painted, in order, with a null entry where a new round of repainting (and
+// of sending the pictures to the screen) begins.
 class PaintLog : public QObject {
  public:
   QList<QWidget*> painted;
@@ -98,6 +99,9 @@ class PaintLog : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && watched->isWidgetType()) {
       painted << static_cast<QWidget*>(watched);
+    } else if (event->type() == QEvent::UpdateRequest && watched->isWidgetType() &&
+               static_cast<QWidget*>(watched)->isWindow()) {
+      painted << nullptr;
     }
     return false;
   }
@@ -129,10 +133,13 @@ TEST_F(StartTest, AKeystrokePaintsTheFieldFirstAndOnlyTheKeysItChanges) {
       QTest::qWaitFor([&] { return log.painted.contains(f) && log.painted.contains(x); }, 2000));
   qApp->removeEventFilter(&log);
 
+  // The field in one round, the keys in a later one, although the keys were changed first.
   const qsizetype field = log.painted.indexOf(window.Edit1);
   ASSERT_GE(field, 0);
-  EXPECT_LT(field, log.painted.indexOf(f));
-  EXPECT_LT(field, log.painted.indexOf(x));
+  const qsizetype nextRound = log.painted.indexOf(nullptr, field);
+  ASSERT_GT(nextRound, field);
+  EXPECT_GT(log.painted.indexOf(f), nextRound);
+  EXPECT_GT(log.painted.indexOf(x), nextRound);
   // Behind the field and the keys nothing is repainted: not the keyboard's frame, not the page.
   for (QWidget* behind :
        {static_cast<QWidget*>(window.Keyboard->PanelTastatur),
