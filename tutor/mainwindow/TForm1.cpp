@@ -151,6 +151,10 @@ void TForm1::completeWindow() {
                                 qRound(screen->refreshRate())});
     }
   }
+  zcDotLabelVersion = new DotMatrixLabel(13, centralWidget());
+  zcDotLabelVersion->setObjectName(QStringLiteral("zcDotLabelVersion"));
+  zcDotLabelVersion->setText(QString::fromUtf16(mainwindow::kVersionText));
+  zcDotLabelVersion->hide();
   buildPages();
   buildResultDialogs();
   errorWave_.setSource(QUrl(QStringLiteral("qrc:/tutor/sounds/fejl.wav")));
@@ -159,10 +163,7 @@ void TForm1::completeWindow() {
   PgCoOevelse->setCurrentIndex(kTabA);
   PgCoOevelse->hide();
   applyTextSize(catalogue::TextSize::Large);
-  zcDotLabelVersion = new DotMatrixLabel(13, centralWidget());
-  zcDotLabelVersion->setObjectName(QStringLiteral("zcDotLabelVersion"));
-  zcDotLabelVersion->setText(QString::fromUtf16(mainwindow::kVersionText));
-  zcDotLabelVersion->hide();
+  zcDotLabelVersion->raise();
   placeCentred();
 }
 
