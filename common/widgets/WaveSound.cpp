@@ -12,17 +12,11 @@
 namespace fd {
 namespace {
 
-QString& moduleFolder() {
-  static QString folder;
-  return folder;
-}
-
 // The module's factory, resolved once per run; null when the module cannot be loaded.
 WavePlayerFactory factory() {
   static const WavePlayerFactory resolved = [] {
-    const QString folder =
-        moduleFolder().isEmpty() ? QCoreApplication::applicationDirPath() : moduleFolder();
-    const QString path = QDir(folder).filePath(WaveSound::moduleFileName());
+    const QString path =
+        QDir(QCoreApplication::applicationDirPath()).filePath(WaveSound::moduleFileName());
     if (!QFileInfo(path).isFile()) {
       qWarning().noquote() << "No sound: the sound module" << path << "is missing";
       return WavePlayerFactory{};
@@ -65,10 +59,6 @@ void WaveSound::play() {
 
 QString WaveSound::moduleFileName() {
   return QStringLiteral("libfingerdans_sound.so");
-}
-
-void WaveSound::setModuleFolder(const QString& folder) {
-  moduleFolder() = folder;
 }
 
 }  // namespace fd

@@ -20,12 +20,8 @@ class WaveSound : public QObject {
   // Returns at once; a sound still loading starts when it is ready. Without an audio output (or
   // without the module) nothing plays.
   void play();
-  // Whether a player exists: the first play found the module and an audio output.
-  bool hasPlayer() const { return player_ != nullptr; }
-
-  // The module's file name, and the folder it is loaded from (the program's own folder).
+  // The module's file name; it is loaded from the program's own folder.
   static QString moduleFileName();
-  static void setModuleFolder(const QString& folder);
 
  private:
   QUrl source_;
