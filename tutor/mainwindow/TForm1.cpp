@@ -371,9 +371,7 @@ void TForm1::buildSignInDialogs() {
       display_.restoreRecordedMode();
     }
   });
-  FormVelkommen = new TFormVelkommen(this);
   FormNavn = new TFormNavn(session_, nullptr, this);
-  FormKatalog = new TFormKatalog(session_, nullptr, this);
   FormNavn->setScreenAnswerProvider([this] {
     completeWindow();
     TabSheet4->newPupilSettings(session_.currentPassword());
@@ -382,6 +380,14 @@ void TForm1::buildSignInDialogs() {
   connect(FormNavn, &TFormNavn::signedIn, this, &TForm1::signedIn);
   connect(FormNavn, &TFormNavn::exerciseTextsDue, this, &TForm1::loadExerciseTexts);
   connect(FormNavn, &TFormNavn::programEndRequested, this, &TForm1::endNow);
+}
+
+void TForm1::buildFirstRunDialogs() {
+  if (FormKatalog != nullptr) {
+    return;
+  }
+  FormVelkommen = new TFormVelkommen(this);
+  FormKatalog = new TFormKatalog(session_, nullptr, this);
   connect(FormKatalog, &TFormKatalog::programEndRequested, this, &TForm1::endNow);
   connect(FormKatalog, &TFormKatalog::saved, this, [this] {
     FormNavn->show();
@@ -405,6 +411,7 @@ void TForm1::buildResultDialogs() {
 
 void TForm1::beginSignIn() {
   if (!session_.configFileExists()) {
+    buildFirstRunDialogs();
     FormKatalog->beginFirstRun(*FormVelkommen, FormNavn);
     return;
   }

@@ -120,8 +120,9 @@ class TForm1 : public QMainWindow, private EngineListener {
   PanelBar* StatusBar1;
   DotMatrixLabel* zcDotLabelVersion = nullptr;
   TFormNavn* FormNavn;
-  TFormKatalog* FormKatalog;
-  TFormVelkommen* FormVelkommen;
+  // The first run's dialogs, made only when a first run begins.
+  TFormKatalog* FormKatalog = nullptr;
+  TFormVelkommen* FormVelkommen = nullptr;
   TFormCheckOmBedre* FormCheckOmBedre = nullptr;
   TFormFortsaet* FormFortsaet = nullptr;
   TFormEvaluerKor* FormEvaluerKor = nullptr;
@@ -172,6 +173,7 @@ class TForm1 : public QMainWindow, private EngineListener {
   void buildPages();
   void buildTypingTab();
   void buildSignInDialogs();
+  void buildFirstRunDialogs();
   void buildResultDialogs();
   void signedIn(const SignedInPupil& pupil);
   void endNow(int exitCode);
