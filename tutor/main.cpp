@@ -26,8 +26,10 @@ int main(int argc, char** argv) {
   const QString programFolder = QDir(QApplication::applicationDirPath()).absolutePath() + u'/';
 
   QPointer<fd::SplashWindow> splash = new fd::SplashWindow;
+  // A splash window is painted while it is being shown: Qt handles the events then, as the event
+  // loop does not run yet. Painting it once more would only wait for the display server to take
+  // the first picture.
   splash->show();
-  splash->repaint();
   QApplication::processEvents();
 
   fd::MessageBoxPrompter prompter;
