@@ -129,11 +129,6 @@ TFormNavn::TFormNavn(TutorSession& session, Prompter* prompter, QWidget* parent)
   connect(BitBtnLuk, &QPushButton::clicked, this, &TFormNavn::BitBtnLukClick);
   connect(BitBtnSoegNavne, &QPushButton::clicked, this, &TFormNavn::BitBtnSoegNavneClick);
 
-  newPasswordDialog_ = new TPasswordDlg1(prompter_, this);
-  passwordDialog_ = new TPasswordDlg(this);
-  passwordList_ = new TFormPassword(this);
-  adminDialog_ = new TFormSePassword(session_.programFolder(), passwordList_, prompter_, this);
-
   flow_.loadExerciseTexts = [this] { Q_EMIT exerciseTextsDue(); };
   ComboBoxKlasse->setFocus();
 }
@@ -151,7 +146,7 @@ void TFormNavn::runStartChecks() {
     ComboBoxKlasse->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
     ComboBoxKlasse->lineEdit()->setAcceptDrops(false);
   }
-  passwordList_->fill(passwordListLines(session_.statisticsFolder()));
+  passwordListLines_ = passwordListLines(session_.statisticsFolder());
 }
 
 void TFormNavn::setScreenAnswerProvider(std::function<QString()> provider) {
@@ -227,7 +222,7 @@ void TFormNavn::showPupilList() {
     show();
     activateWindow();
   });
-  connect(pupilList_, &TFormBrugere::adminRequested, this, [this] { adminDialog_->run(); });
+  connect(pupilList_, &TFormBrugere::adminRequested, this, [this] { adminDialog()->run(); });
   connect(pupilList_, &TFormBrugere::adminToolRequested, this, &TFormNavn::startAdminTool);
   hide();
   pupilList_->show();
@@ -293,11 +288,26 @@ bool TFormNavn::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
+TFormSePassword* TFormNavn::adminDialog() {
+  if (adminDialog_ == nullptr) {
+    auto* list = new TFormPassword(this);
+    list->fill(passwordListLines_);
+    adminDialog_ = new TFormSePassword(session_.programFolder(), list, prompter_, this);
+  }
+  return adminDialog_;
+}
+
 QString TFormNavn::newPassword(const QString& name, const QString& className) {
+  if (newPasswordDialog_ == nullptr) {
+    newPasswordDialog_ = new TPasswordDlg1(prompter_, this);
+  }
   return newPasswordDialog_->ask(name, className);
 }
 
 std::optional<QString> TFormNavn::askPassword(const QString& caption) {
+  if (passwordDialog_ == nullptr) {
+    passwordDialog_ = new TPasswordDlg(this);
+  }
   return passwordDialog_->ask(caption);
 }
 

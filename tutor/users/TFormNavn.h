@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -55,10 +56,8 @@ class TFormNavn : public QDialog, private SignInInteraction {
   // Puts the focus into the name box (the password change does this before any OK).
   void focusName();
 
-  TPasswordDlg1* newPasswordDialog() const { return newPasswordDialog_; }
-  TPasswordDlg* passwordDialog() const { return passwordDialog_; }
-  TFormSePassword* adminDialog() const { return adminDialog_; }
-  TFormPassword* passwordListDialog() const { return passwordList_; }
+  // The administrator's code dialog, made the first time it is asked for.
+  TFormSePassword* adminDialog();
   // The pupil list of the last "Søg", while it exists.
   TFormBrugere* pupilListDialog() const { return pupilList_; }
 
@@ -108,10 +107,12 @@ class TFormNavn : public QDialog, private SignInInteraction {
   std::function<QString()> screenAnswerProvider_;
   std::optional<SignedInPupil> pupil_;
 
-  TPasswordDlg1* newPasswordDialog_;
-  TPasswordDlg* passwordDialog_;
-  TFormPassword* passwordList_;
-  TFormSePassword* adminDialog_;
+  // The password dialogs are made when first needed; the administrator's list keeps the lines
+  // read by the start checks.
+  QStringList passwordListLines_;
+  TPasswordDlg1* newPasswordDialog_ = nullptr;
+  TPasswordDlg* passwordDialog_ = nullptr;
+  TFormSePassword* adminDialog_ = nullptr;
   QPointer<TFormBrugere> pupilList_;
 };
 

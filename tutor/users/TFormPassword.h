@@ -15,7 +15,8 @@ class TFormPassword : public QDialog {
  public:
   explicit TFormPassword(QWidget* parent = nullptr);
 
-  // Filled once, at program start, with passwordListLines() of the statistics folder in use.
+  // Filled once, with the passwordListLines() of the statistics folder in use as the start
+  // checks read them.
   void fill(const QStringList& lines);
 
   QListWidget* ListBox1;
