@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QPaintEvent>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
+#include "common/widgets/Application.h"
 #include "common/widgets/Artwork.h"
 #include "common/widgets/ColouredKeyButton.h"
 #include "common/widgets/DotMatrixLabel.h"
@@ -87,6 +90,33 @@ TEST(Artwork, TheTutorsPicturesAreInTheResourcesAtTheirSizes) {
   EXPECT_EQ(rawArtwork(emblem), rawArtwork(fd::emblem(kEmblemSize).toImage()));
   // A resource of another size is refused rather than read past its end.
   EXPECT_TRUE(builtArtwork(QString::fromLatin1(kEmblemResource), {401, 250}).isNull());
+}
+
+// A tool bar too narrow for its entries shows its extension button with Qt's own picture, read
+// when it is drawn, without loading the image format plugins.
+TEST(Artwork, TheExtensionButtonIsDrawnWithoutTheImagePlugins) {
+  setUpApplication(*qApp, "Tasto");
+  QToolBar bar;
+  for (int i = 0; i < 20; ++i) {
+    bar.addAction(QStringLiteral("Punkt %1").arg(i));
+  }
+  bar.resize(80, 40);
+  bar.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+  QToolButton* extension = nullptr;
+  for (QToolButton* button : bar.findChildren<QToolButton*>()) {
+    if (qstrcmp(button->metaObject()->className(), "QToolBarExtension") == 0) {
+      extension = button;
+    }
+  }
+  ASSERT_NE(extension, nullptr);
+  ASSERT_TRUE(extension->isVisible());
+  extension->grab();
+  EXPECT_EQ(extension->icon().availableSizes().size(), 3);
+  EXPECT_FALSE(extension->icon().pixmap(16, 16).isNull());
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(maps.readAll().contains("/imageformats/"));
 }
 
 // Notes the widgets painted, in order, with a null entry where a new round of repainting (and
