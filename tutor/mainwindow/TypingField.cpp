@@ -5,6 +5,9 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyleOptionFrame>
+
+#include <memory>
 
 namespace fd {
 namespace {
@@ -39,6 +42,45 @@ TypingField::TypingField(QWidget* parent) : QLineEdit(parent) {
   setDragEnabled(false);
   // The field paints its whole rectangle, so a keystroke repaints the field and nothing behind it.
   setAttribute(Qt::WA_OpaquePaintEvent);
+  auto* panelStyle = new CachedPanelStyle;
+  panelStyle->setParent(this);
+  setStyle(panelStyle);
+}
+
+void CachedPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                     QPainter* painter, const QWidget* widget) const {
+  if (element != PE_PanelLineEdit || option->rect.isEmpty()) {
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    return;
+  }
+  const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+  const qreal ratio = painter->device()->devicePixelRatioF();
+  // Everything of the option the panel's look depends on.
+  const QString key = QStringLiteral("%1x%2@%3 %4 %5 %6 %7 %8 %9")
+                          .arg(option->rect.width())
+                          .arg(option->rect.height())
+                          .arg(ratio)
+                          .arg(static_cast<uint>(option->state))
+                          .arg(option->palette.cacheKey())
+                          .arg(option->direction)
+                          .arg(frame != nullptr ? frame->lineWidth : -1)
+                          .arg(frame != nullptr ? frame->midLineWidth : -1)
+                          .arg(frame != nullptr ? static_cast<uint>(frame->features) : 0U);
+  if (key != panelKey_) {
+    QPixmap panel(option->rect.size() * ratio);
+    panel.setDevicePixelRatio(ratio);
+    panel.fill(Qt::transparent);
+    {
+      QPainter onPanel(&panel);
+      std::unique_ptr<QStyleOption> moved(frame != nullptr ? new QStyleOptionFrame(*frame)
+                                                           : new QStyleOption(*option));
+      moved->rect.moveTo(0, 0);
+      QProxyStyle::drawPrimitive(element, moved.get(), &onPanel, widget);
+    }
+    panel_ = panel;
+    panelKey_ = key;
+  }
+  painter->drawPixmap(option->rect.topLeft(), panel_);
 }
 
 std::optional<QChar> TypingField::handle(QChar key) {

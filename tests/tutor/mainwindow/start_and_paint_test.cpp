@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -95,6 +98,13 @@ TEST(Artwork, TheTutorsPicturesAreInTheResourcesAtTheirSizes) {
 // A tool bar too narrow for its entries shows its extension button with Qt's own picture, read
 // when it is drawn, without loading the image format plugins.
 TEST(Artwork, TheExtensionButtonIsDrawnWithoutTheImagePlugins) {
+  const auto pluginsMapped = [] {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+  };
+  if (pluginsMapped()) {
+    GTEST_SKIP() << "an earlier test of this process loaded the image plugins";
+  }
   setUpApplication(*qApp, "Tasto");
   QToolBar bar;
   for (int i = 0; i < 20; ++i) {
@@ -114,9 +124,53 @@ TEST(Artwork, TheExtensionButtonIsDrawnWithoutTheImagePlugins) {
   extension->grab();
   EXPECT_EQ(extension->icon().availableSizes().size(), 3);
   EXPECT_FALSE(extension->icon().pixmap(16, 16).isNull());
-  QFile maps(QStringLiteral("/proc/self/maps"));
-  ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
-  EXPECT_FALSE(maps.readAll().contains("/imageformats/"));
+  EXPECT_FALSE(pluginsMapped());
+}
+
+// A field as the style draws it, on the page's colour.
+class StyleDrawnField : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    {
+      QPainter corners(this);
+      corners.fillRect(event->rect(), palette().window());
+    }
+    QLineEdit::paintEvent(event);
+  }
+};
+
+// The typing field keeps its frame as a picture; it must look exactly like a field the style
+// draws, with and without the focus, also when the kept picture is used again after a keystroke.
+TEST(TypingFieldLook, TheKeptFrameLooksLikeTheStylesOwn) {
+  QApplication::setCursorFlashTime(0);  // a steady cursor
+  QWidget page;
+  page.resize(700, 150);
+  QPushButton elsewhere(u"OK"_s, &page);
+  TypingField field(&page);
+  StyleDrawnField plain(&page);
+  for (QLineEdit* edit : {static_cast<QLineEdit*>(&field), static_cast<QLineEdit*>(&plain)}) {
+    QFont font = edit->font();
+    font.setPixelSize(22);
+    edit->setFont(font);
+    edit->resize(640, 36);
+  }
+  field.move(0, 50);
+  plain.move(0, 100);
+  page.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+  const auto look = [](QLineEdit* edit, QWidget* focus) {
+    focus->setFocus();
+    return edit->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  for (const QString& text : {u"Fingerdans"_s, u"Fingerdans æøå"_s}) {
+    field.setText(text);
+    plain.setText(text);
+    EXPECT_EQ(look(&field, &elsewhere), look(&plain, &elsewhere)) << text.toStdString();
+    EXPECT_EQ(look(&field, &field), look(&plain, &plain)) << text.toStdString();
+  }
 }
 
 // Notes the widgets painted, in order, with a null entry where a new round of repainting (and
