@@ -122,21 +122,6 @@ void removeAbandonedTemporaries(const QString& folder) {
   ::closedir(dir);
 }
 
-bool writeAll(int fd, QByteArrayView data) {
-  qsizetype done = 0;
-  while (done < data.size()) {
-    const ssize_t n = ::write(fd, data.data() + done, size_t(data.size() - done));
-    if (n < 0 && errno == EINTR) {
-      continue;
-    }
-    if (n <= 0) {
-      return false;
-    }
-    done += n;
-  }
-  return true;
-}
-
 // Writes `data` to a new temporary file in `folder`, synced to the disk; its path, or empty
 // with `error` set.
 QString writeTemporary(const QString& folder, const QString& name, QByteArrayView data,
@@ -289,6 +274,21 @@ bool createFileExclusively(const QString& folder, const QString& name, QByteArra
   }
   ::unlink(from.constData());
   return fileExistsAnyCase(folder, name);
+}
+
+bool writeAll(int fd, QByteArrayView data) {
+  qsizetype done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::write(fd, data.data() + done, size_t(data.size() - done));
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n <= 0) {
+      return false;
+    }
+    done += n;
+  }
+  return true;
 }
 
 bool createDataFolder(const QString& path) {

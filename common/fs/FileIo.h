@@ -51,6 +51,10 @@ bool writeFileAtomically(const QString& path, QByteArrayView data, QString* erro
 // call or by someone else at the same moment.
 bool createFileExclusively(const QString& folder, const QString& name, QByteArrayView data);
 
+// Writes all of `data` to the open file descriptor `fd`, going on after an interrupted write.
+// False on the first failure.
+bool writeAll(int fd, QByteArrayView data);
+
 // Creates one folder (its parent must exist) for the owner and group only, as the data files.
 // True when it exists afterwards.
 bool createDataFolder(const QString& path);

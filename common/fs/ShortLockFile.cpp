@@ -14,6 +14,8 @@
 #include <climits>
 #include <utility>
 
+#include "common/fs/FileIo.h"
+
 namespace fd {
 namespace {
 
@@ -40,21 +42,6 @@ QByteArray lockContents() {
                                  '\n' + QSysInfo::machineUniqueId() + '\n' +
                                  QSysInfo::bootUniqueId() + '\n';
   return QByteArray::number(qint64(::getpid())) + '\n' + rest;
-}
-
-bool writeAll(int fd, const QByteArray& data) {
-  qsizetype done = 0;
-  while (done < data.size()) {
-    const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
-    if (n < 0 && errno == EINTR) {
-      continue;
-    }
-    if (n <= 0) {
-      return false;
-    }
-    done += n;
-  }
-  return true;
 }
 
 }  // namespace
