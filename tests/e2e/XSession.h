@@ -1,6 +1,8 @@
 // A private X server (Xvfb) for the end-to-end tests, and xdotool to find windows and type.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -107,5 +109,19 @@ inline QString copyProgramFolder(const QString& program, const QStringList& prog
   }
   return {};
 }
+
+// A test with an X server of its own in `x`; skipped where Xvfb or xdotool is not installed.
+class XServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (const QString tool = missingTool({"Xvfb", "xdotool"}); !tool.isEmpty()) {
+      GTEST_SKIP() << tool.toStdString()
+                   << " is not installed; the end-to-end test needs a real X server";
+    }
+    ASSERT_TRUE(x.start()) << "Xvfb did not start";
+  }
+
+  XSession x;
+};
 
 }  // namespace fd

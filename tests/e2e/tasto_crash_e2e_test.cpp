@@ -21,14 +21,9 @@
 namespace fd {
 namespace {
 
-TEST(Tasto, AKilledTutorLeavesTheFinishedExercisesOnTheDisk) {
-  if (const QString tool = missingTool({"Xvfb", "xdotool"}); !tool.isEmpty()) {
-    GTEST_SKIP() << tool.toStdString()
-                 << " is not installed; the end-to-end test needs a real X server";
-  }
-  XSession x;
-  ASSERT_TRUE(x.start()) << "Xvfb did not start";
+using Tasto = XServerTest;
 
+TEST_F(Tasto, AKilledTutorLeavesTheFinishedExercisesOnTheDisk) {
   // A school whose class 7A has the pupil Anna Bo, and the tutor in a program folder of its own.
   QTemporaryDir dir;
   const QString program = dir.path() + QStringLiteral("/Tasto/");

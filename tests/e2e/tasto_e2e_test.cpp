@@ -26,14 +26,9 @@
 namespace fd {
 namespace {
 
-TEST(Tasto, FirstRunSignInOneExerciseAndTheFilesItLeaves) {
-  if (const QString tool = missingTool({"Xvfb", "xdotool"}); !tool.isEmpty()) {
-    GTEST_SKIP() << tool.toStdString()
-                 << " is not installed; the end-to-end test needs a real X server";
-  }
-  XSession x;
-  ASSERT_TRUE(x.start()) << "Xvfb did not start";
+using Tasto = XServerTest;
 
+TEST_F(Tasto, FirstRunSignInOneExerciseAndTheFilesItLeaves) {
   // A program folder of its own: the tutor and its installation data.
   QTemporaryDir dir;
   const QString program = dir.path() + QStringLiteral("/Tasto/");

@@ -22,14 +22,9 @@
 namespace fd {
 namespace {
 
-TEST(TastoTools, ClassPupilAndPasswordThenTheTutorSignIn) {
-  if (const QString tool = missingTool({"Xvfb", "xdotool"}); !tool.isEmpty()) {
-    GTEST_SKIP() << tool.toStdString()
-                 << " is not installed; the end-to-end test needs a real X server";
-  }
-  XSession x;
-  ASSERT_TRUE(x.start()) << "Xvfb did not start";
+using TastoTools = XServerTest;
 
+TEST_F(TastoTools, ClassPupilAndPasswordThenTheTutorSignIn) {
   // A program folder of its own, as Setup leaves it: the programs, their data, TASTO.INI and
   // the two storage roots with the empty top-20 lists.
   QTemporaryDir dir;
