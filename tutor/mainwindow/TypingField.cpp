@@ -5,9 +5,9 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QProxyStyle>
 #include <QStyleOptionFrame>
-
-#include <memory>
 
 namespace fd {
 namespace {
@@ -32,6 +32,56 @@ std::optional<QChar> keystrokeOf(const QKeyEvent* event) {
   return std::nullopt;
 }
 
+// The typing field's frame and background, drawn by the application's style once per look and
+// size and kept as a picture: the style's rounded, smoothed frame costs far more to draw than the
+// text, and the field is repainted on every keystroke.
+class CachedPanelStyle : public QProxyStyle {
+ public:
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element != PE_PanelLineEdit || option->rect.isEmpty()) {
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+      return;
+    }
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    const Look look{option->rect.size(),
+                    painter->device()->devicePixelRatioF(),
+                    option->state,
+                    option->palette.cacheKey(),
+                    option->direction,
+                    frame != nullptr ? frame->lineWidth : -1,
+                    frame != nullptr ? frame->midLineWidth : -1,
+                    frame != nullptr ? frame->features : QStyleOptionFrame::FrameFeatures()};
+    if (look != look_) {
+      panel_ = QPixmap(look.size * look.ratio);
+      panel_.setDevicePixelRatio(look.ratio);
+      panel_.fill(Qt::transparent);
+      QPainter onPanel(&panel_);
+      onPanel.translate(-option->rect.topLeft());
+      QProxyStyle::drawPrimitive(element, option, &onPanel, widget);
+      look_ = look;
+    }
+    painter->drawPixmap(option->rect.topLeft(), panel_);
+  }
+
+ private:
+  // Everything of the option the panel's look depends on.
+  struct Look {
+    QSize size;
+    qreal ratio = 0;
+    QStyle::State state;
+    qint64 palette = 0;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    int lineWidth = 0;
+    int midLineWidth = 0;
+    QStyleOptionFrame::FrameFeatures features;
+    bool operator==(const Look&) const = default;
+  };
+
+  mutable QPixmap panel_;
+  mutable Look look_;
+};
+
 }  // namespace
 
 TypingField::TypingField(QWidget* parent) : QLineEdit(parent) {
@@ -45,42 +95,6 @@ TypingField::TypingField(QWidget* parent) : QLineEdit(parent) {
   auto* panelStyle = new CachedPanelStyle;
   panelStyle->setParent(this);
   setStyle(panelStyle);
-}
-
-void CachedPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
-                                     QPainter* painter, const QWidget* widget) const {
-  if (element != PE_PanelLineEdit || option->rect.isEmpty()) {
-    QProxyStyle::drawPrimitive(element, option, painter, widget);
-    return;
-  }
-  const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
-  const qreal ratio = painter->device()->devicePixelRatioF();
-  // Everything of the option the panel's look depends on.
-  const QString key = QStringLiteral("%1x%2@%3 %4 %5 %6 %7 %8 %9")
-                          .arg(option->rect.width())
-                          .arg(option->rect.height())
-                          .arg(ratio)
-                          .arg(static_cast<uint>(option->state))
-                          .arg(option->palette.cacheKey())
-                          .arg(option->direction)
-                          .arg(frame != nullptr ? frame->lineWidth : -1)
-                          .arg(frame != nullptr ? frame->midLineWidth : -1)
-                          .arg(frame != nullptr ? static_cast<uint>(frame->features) : 0U);
-  if (key != panelKey_) {
-    QPixmap panel(option->rect.size() * ratio);
-    panel.setDevicePixelRatio(ratio);
-    panel.fill(Qt::transparent);
-    {
-      QPainter onPanel(&panel);
-      std::unique_ptr<QStyleOption> moved(frame != nullptr ? new QStyleOptionFrame(*frame)
-                                                           : new QStyleOption(*option));
-      moved->rect.moveTo(0, 0);
-      QProxyStyle::drawPrimitive(element, moved.get(), &onPanel, widget);
-    }
-    panel_ = panel;
-    panelKey_ = key;
-  }
-  painter->drawPixmap(option->rect.topLeft(), panel_);
 }
 
 std::optional<QChar> TypingField::handle(QChar key) {

@@ -3,8 +3,6 @@
 #pragma once
 
 #include <QLineEdit>
-#include <QPixmap>
-#include <QProxyStyle>
 
 #include <functional>
 #include <optional>
@@ -40,19 +38,6 @@ class TypingField : public QLineEdit {
   void apply(const KeyResult& result);
 
   bool oneField_ = false;
-};
-
-// The typing field's frame and background, drawn by the application's style once per look and
-// size and kept as a picture: the style's rounded, smoothed frame costs far more to draw than the
-// text, and the field is repainted on every keystroke.
-class CachedPanelStyle : public QProxyStyle {
- public:
-  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override;
-
- private:
-  mutable QPixmap panel_;
-  mutable QString panelKey_;
 };
 
 }  // namespace fd
