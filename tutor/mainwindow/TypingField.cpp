@@ -1,6 +1,8 @@
 #include "tutor/mainwindow/TypingField.h"
 
+#include <QBackingStore>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -82,6 +84,10 @@ class CachedPanelStyle : public QProxyStyle {
   mutable Look look_;
 };
 
+// How long after the field's last paint it hands its picture back (see settleWithDisplay): after
+// the caret's repaint that follows a keystroke, well before a fast typist's next key.
+constexpr int kSettleMs = 25;
+
 }  // namespace
 
 TypingField::TypingField(QWidget* parent) : QLineEdit(parent) {
@@ -95,6 +101,9 @@ TypingField::TypingField(QWidget* parent) : QLineEdit(parent) {
   auto* panelStyle = new CachedPanelStyle;
   panelStyle->setParent(this);
   setStyle(panelStyle);
+  settle_.setSingleShot(true);
+  settle_.setInterval(kSettleMs);
+  connect(&settle_, &QTimer::timeout, this, &TypingField::settleWithDisplay);
 }
 
 std::optional<QChar> TypingField::handle(QChar key) {
@@ -164,6 +173,21 @@ void TypingField::paintEvent(QPaintEvent* event) {
     corners.fillRect(event->rect(), palette().window());
   }
   QLineEdit::paintEvent(event);
+  settle_.start();
+}
+
+// On X11 the window's picture is shared with the display server, and before Qt paints over a part
+// it has handed over it asks the server whether it is done with it: a round trip to the server,
+// which on a keystroke came before the typed character could be drawn. Asked here, while the
+// pupil is between keys (an empty paint of the field's rectangle), the next keystroke finds the
+// picture free and draws at once.
+void TypingField::settleWithDisplay() {
+  QBackingStore* store = backingStore();
+  if (store == nullptr || !isVisible() || QGuiApplication::platformName() != u"xcb") {
+    return;
+  }
+  store->beginPaint(QRegion(QRect(mapTo(window(), QPoint(0, 0)), size())));
+  store->endPaint();
 }
 
 void TypingField::focusInEvent(QFocusEvent* event) {

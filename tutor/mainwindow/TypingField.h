@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -36,8 +37,11 @@ class TypingField : public QLineEdit {
   // keyboard is not the key pressed), or nothing when the field must stay as it is.
   std::optional<QChar> handle(QChar key);
   void apply(const KeyResult& result);
+  void settleWithDisplay();
 
   bool oneField_ = false;
+  // Started by every paint of the field; see settleWithDisplay.
+  QTimer settle_;
 };
 
 }  // namespace fd
