@@ -131,10 +131,13 @@ void TypingField::keyPressEvent(QKeyEvent* event) {
   if (const std::optional<QChar> key = keystrokeOf(event)) {
     const std::optional<QChar> taken = handle(*key);
     if (taken && *key != kEnterKey && *key != kEscKey) {
-      if (*taken == *key) {
-        QLineEdit::keyPressEvent(event);
-      } else {
+      // A character goes straight into the text: the line edit's own key handling would first
+      // try the key against every editing shortcut it knows, which costs more than the typing.
+      // Backspace is one of those shortcuts.
+      if (taken->isPrint()) {
         insert(QString(*taken));
+      } else {
+        QLineEdit::keyPressEvent(event);
       }
     }
     event->accept();
