@@ -36,7 +36,8 @@ std::optional<QChar> keystrokeOf(const QKeyEvent* event) {
 
 // The typing field's frame and background, drawn by the application's style once per look and
 // size and kept as a picture: the style's rounded, smoothed frame costs far more to draw than the
-// text, and the field is repainted on every keystroke.
+// text, and the field is repainted on every keystroke. The picture is opaque: its rounded corners
+// show the page's colour (the field's window colour), so it is copied, not blended.
 class CachedPanelStyle : public QProxyStyle {
  public:
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -57,8 +58,8 @@ class CachedPanelStyle : public QProxyStyle {
     if (look != look_) {
       panel_ = QPixmap(look.size * look.ratio);
       panel_.setDevicePixelRatio(look.ratio);
-      panel_.fill(Qt::transparent);
       QPainter onPanel(&panel_);
+      onPanel.fillRect(QRect(QPoint(0, 0), look.size), option->palette.window());
       onPanel.translate(-option->rect.topLeft());
       QProxyStyle::drawPrimitive(element, option, &onPanel, widget);
       look_ = look;
@@ -170,11 +171,6 @@ void TypingField::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void TypingField::paintEvent(QPaintEvent* event) {
-  {
-    // The frame's rounded corners show the page's colour.
-    QPainter corners(this);
-    corners.fillRect(event->rect(), palette().window());
-  }
   QLineEdit::paintEvent(event);
   settle_.start();
 }
