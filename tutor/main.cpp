@@ -5,19 +5,26 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <memory>
 #include <thread>
 
 #include "common/prompts/Prompter.h"
 #include "common/widgets/Application.h"
+#include "common/widgets/Artwork.h"
 #include "common/widgets/MessageBoxPrompter.h"
+#include "common/widgets/platform/EarlySplashX11.h"
 #include "tutor/mainwindow/MainWindowRules.h"
 #include "tutor/mainwindow/SplashWindow.h"
 #include "tutor/mainwindow/TForm1.h"
 
 int main(int argc, char** argv) {
   // The font configuration (some dozens of XML files) is read on a second core while the
-  // connection to the display is made; the splash window's text is the first to need it.
+  // connection to the display is made; the first text drawn needs it.
   std::jthread fontConfiguration([] { FcInit(); });
+  // The splash goes on the screen before the toolkit starts, as a finished picture of the splash
+  // window, where the display allows that; elsewhere the splash window itself is shown below.
+  std::unique_ptr<fd::EarlySplash> earlySplash = fd::EarlySplash::show(
+      fd::builtPicture(QString::fromLatin1(fd::kSplashResource)), QStringLiteral("   Fingerdans"));
   QApplication app(argc, argv);
   fd::setUpApplication(app, "Tasto");
   fontConfiguration.join();
@@ -25,12 +32,21 @@ int main(int argc, char** argv) {
   // The program folder holds the exercise texts, the configuration and the list templates.
   const QString programFolder = QDir(QApplication::applicationDirPath()).absolutePath() + u'/';
 
-  QPointer<fd::SplashWindow> splash = new fd::SplashWindow;
-  // A splash window is painted while it is being shown: Qt handles the events then, as the event
-  // loop does not run yet. Painting it once more would only wait for the display server to take
-  // the first picture.
-  splash->show();
-  QApplication::processEvents();
+  QPointer<fd::SplashWindow> splash;
+  std::unique_ptr<fd::SplashFade> earlyFade;
+  if (earlySplash) {
+    earlyFade = std::make_unique<fd::SplashFade>(
+        [&earlySplash](int opacity) { earlySplash->setOpacity(opacity / 255.0); },
+        [&earlySplash] { earlySplash.reset(); });
+  } else {
+    splash = new fd::SplashWindow(
+        fd::builtArtwork(QString::fromLatin1(fd::kEmblemResource), fd::kEmblemSize));
+    // A splash window is painted while it is being shown: Qt handles the events then, as the
+    // event loop does not run yet. Painting it once more would only wait for the display server
+    // to take the first picture.
+    splash->show();
+    QApplication::processEvents();
+  }
 
   fd::MessageBoxPrompter prompter;
   try {
@@ -40,7 +56,11 @@ int main(int argc, char** argv) {
                       fd::TForm1::Build::SignInFirst);
     prompter.setParent(&window);
     window.show();
-    splash->fadeOut();
+    if (earlyFade) {
+      earlyFade->start();
+    } else {
+      splash->fadeOut();
+    }
     window.beginSignIn();
     if (window.endRequested()) {
       return *window.endRequested();
@@ -49,6 +69,7 @@ int main(int argc, char** argv) {
     return window.endRequested().value_or(code);
   } catch (const fd::ProgramEnd& end) {
     delete splash;
+    earlySplash.reset();
     return end.exitCode;
   }
 }

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QResource>
+#include <QtEndian>
 
 #include <array>
 #include <cmath>
@@ -68,6 +69,29 @@ QImage builtArtwork(const QString& resource, const QSize& size) {
   }
   // The image reads the resource's bytes where they are (they live as long as the program).
   return QImage(stored.data(), size.width(), size.height(), size.width() * 4,
+                QImage::Format_ARGB32_Premultiplied);
+}
+
+QByteArray rawPicture(const QImage& image) {
+  QByteArray raw(8, '\0');
+  qToLittleEndian<quint32>(static_cast<quint32>(image.width()), raw.data());
+  qToLittleEndian<quint32>(static_cast<quint32>(image.height()), raw.data() + 4);
+  return raw + rawArtwork(image);
+}
+
+QImage builtPicture(const QString& resource) {
+  const QResource stored(resource);
+  if (!stored.isValid() || stored.compressionAlgorithm() != QResource::NoCompression ||
+      stored.size() < 8) {
+    return {};
+  }
+  const quint32 width = qFromLittleEndian<quint32>(stored.data());
+  const quint32 height = qFromLittleEndian<quint32>(stored.data() + 4);
+  if (width == 0 || height == 0 || width > 4096 || height > 4096 ||
+      stored.size() != 8 + qint64(width) * height * 4) {
+    return {};
+  }
+  return QImage(stored.data() + 8, int(width), int(height), int(width) * 4,
                 QImage::Format_ARGB32_Premultiplied);
 }
 

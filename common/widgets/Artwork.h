@@ -30,6 +30,12 @@ inline constexpr char kEmblemResource[] = ":/artwork/emblem.argb";
 // resource is missing, compressed or not of `size`).
 QByteArray rawArtwork(const QImage& image);
 QImage builtArtwork(const QString& resource, const QSize& size);
+// A picture whose size is only known when it is drawn (the whole splash window, whose text
+// follows the font) keeps its width and height in front of the pixels, as two 32-bit
+// little-endian numbers: "splash.argb".
+inline constexpr char kSplashResource[] = ":/artwork/splash.argb";
+QByteArray rawPicture(const QImage& image);
+QImage builtPicture(const QString& resource);
 
 // A keyboard with coloured finger keys and the program's name, `size` pixels.
 QPixmap emblem(const QSize& size);

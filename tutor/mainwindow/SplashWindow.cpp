@@ -5,12 +5,26 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "common/widgets/Artwork.h"
+#include <utility>
 
 namespace fd {
 
-SplashWindow::SplashWindow(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::WindowStaysOnTopHint) {
+SplashFade::SplashFade(std::function<void(int)> apply, std::function<void()> finished)
+    : apply_(std::move(apply)), finished_(std::move(finished)) {
+  timer_.setInterval(15);
+  QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
+    opacity_ -= 5;
+    apply_(opacity_);
+    if (opacity_ <= 5) {
+      timer_.stop();
+      finished_();
+    }
+  });
+}
+
+SplashWindow::SplashWindow(const QImage& emblem, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::WindowStaysOnTopHint),
+      fade_([this](int opacity) { setWindowOpacity(opacity / 255.0); }, [this] { close(); }) {
   setObjectName(QStringLiteral("FormSplash"));
   setWindowTitle(QStringLiteral("   Fingerdans"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -19,8 +33,7 @@ SplashWindow::SplashWindow(QWidget* parent)
   setPalette(white);
   setAutoFillBackground(true);
   auto* picture = new QLabel(this);
-  picture->setPixmap(
-      QPixmap::fromImage(builtArtwork(QString::fromLatin1(kEmblemResource), kEmblemSize)));
+  picture->setPixmap(QPixmap::fromImage(emblem));
   auto* text = new QLabel(QStringLiteral("Indlæser programdata......"), this);
   text->setObjectName(QStringLiteral("LbIndlaeser"));
   QFont f = text->font();
@@ -34,19 +47,6 @@ SplashWindow::SplashWindow(QWidget* parent)
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->geometry().center() - rect().center());
   }
-  fade_.setInterval(15);
-  connect(&fade_, &QTimer::timeout, this, [this] {
-    opacity_ -= 5;
-    setWindowOpacity(opacity_ / 255.0);
-    if (opacity_ <= 5) {
-      fade_.stop();
-      close();
-    }
-  });
-}
-
-void SplashWindow::fadeOut() {
-  fade_.start();
 }
 
 }  // namespace fd

@@ -21,6 +21,7 @@
 #include "tests/tutor/mainwindow/ProgramFolderTest.h"
 #include "tutor/keyboard/KeyboardGuide.h"
 #include "tutor/mainwindow/ExercisePage.h"
+#include "tutor/mainwindow/SplashWindow.h"
 #include "tutor/mainwindow/TForm1.h"
 #include "tutor/mainwindow/TypingField.h"
 #include "tutor/settings/SettingsTab.h"
@@ -93,6 +94,29 @@ TEST(Artwork, TheTutorsPicturesAreInTheResourcesAtTheirSizes) {
   EXPECT_EQ(rawArtwork(emblem), rawArtwork(fd::emblem(kEmblemSize).toImage()));
   // A resource of another size is refused rather than read past its end.
   EXPECT_TRUE(builtArtwork(QString::fromLatin1(kEmblemResource), {401, 250}).isNull());
+  // The splash shown before the toolkit starts is the splash window's own drawing, so a start
+  // with it and one with the window itself look the same; a picture whose stated size does not
+  // match its bytes is refused.
+  SplashWindow splash(emblem);
+  EXPECT_EQ(builtPicture(QString::fromLatin1(kSplashResource)),
+            splash.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+  EXPECT_TRUE(builtPicture(QString::fromLatin1(kEmblemResource)).isNull());
+}
+
+// Both kinds of splash fade the same way: from 255 down to 5 in steps of 5, then they end, once.
+TEST(SplashFade, StepsDownByFiveToFiveThenEndsOnce) {
+  QList<int> steps;
+  int ends = 0;
+  SplashFade fade([&steps](int opacity) { steps << opacity; }, [&ends] { ++ends; });
+  fade.start();
+  ASSERT_TRUE(QTest::qWaitFor([&ends] { return ends > 0; }, 5000));
+  QTest::qWait(60);
+  QList<int> expected;
+  for (int opacity = 250; opacity >= 5; opacity -= 5) {
+    expected << opacity;
+  }
+  EXPECT_EQ(steps, expected);
+  EXPECT_EQ(ends, 1);
 }
 
 // A tool bar too narrow for its entries shows its extension button with Qt's own picture, read

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QTest>
 
+#include "common/widgets/Artwork.h"
 #include "tests/support/WindowFit.h"
 #include "tests/tutor/mainwindow/ProgramFolderTest.h"
 #include "tutor/keyboard/DrillTab.h"
@@ -123,7 +124,7 @@ TEST_F(WindowFitTest, EveryDialogOfTheTutor) {
   for (QDialog* dialog : window->findChildren<QDialog*>()) {
     windows.emplace_back(dialog, dialog->objectName());
   }
-  SplashWindow splash;
+  SplashWindow splash(builtArtwork(QString::fromLatin1(kEmblemResource), kEmblemSize));
   windows.emplace_back(&splash, QStringLiteral("splash"));
   TAboutBox about;
   windows.emplace_back(&about, QStringLiteral("about"));
