@@ -91,6 +91,22 @@ XRectangle primaryMonitor(Display* display, int screen) {
   return area;
 }
 
+// False where the environment rules the early splash out: no X11 display, another window system,
+// or a desktop that Qt scales (there Qt's splash would not look like the picture).
+bool environmentAllows() {
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if (qEnvironmentVariableIsEmpty("DISPLAY") ||
+      (!platform.isEmpty() && !platform.startsWith("xcb")) ||
+      (platform.isEmpty() && qgetenv("XDG_SESSION_TYPE") == "wayland")) {
+    return false;
+  }
+  const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
+  return (factor.isEmpty() || factor == "1") &&
+         qEnvironmentVariableIsEmpty("QT_SCREEN_SCALE_FACTORS") &&
+         qEnvironmentVariableIsEmpty("QT_FONT_DPI") &&
+         qEnvironmentVariableIsEmpty("QT_USE_PHYSICAL_DPI");
+}
+
 }  // namespace
 
 struct EarlySplash::Connection {
@@ -113,29 +129,10 @@ struct EarlySplash::Connection {
   }
 };
 
-bool EarlySplash::environmentAllows(const QProcessEnvironment& environment) {
-  const auto value = [&environment](const char* name) {
-    return environment.value(QString::fromLatin1(name));
-  };
-  const QString platform = value("QT_QPA_PLATFORM");
-  if (value("DISPLAY").isEmpty() ||
-      (!platform.isEmpty() && !platform.startsWith(QLatin1String("xcb"))) ||
-      (platform.isEmpty() && value("XDG_SESSION_TYPE") == QLatin1String("wayland"))) {
-    return false;
-  }
-  const QString factor = value("QT_SCALE_FACTOR");
-  if (!factor.isEmpty() && factor != QLatin1String("1")) {
-    return false;
-  }
-  return value("QT_SCREEN_SCALE_FACTORS").isEmpty() && value("QT_FONT_DPI").isEmpty() &&
-         value("QT_USE_PHYSICAL_DPI").isEmpty();
-}
-
 std::unique_ptr<EarlySplash> EarlySplash::show(const QImage& picture, const QString& title) {
   if (picture.isNull() || picture.format() != QImage::Format_ARGB32_Premultiplied ||
       picture.width() > std::numeric_limits<short>::max() ||
-      picture.height() > std::numeric_limits<short>::max() ||
-      !environmentAllows(QProcessEnvironment::systemEnvironment())) {
+      picture.height() > std::numeric_limits<short>::max() || !environmentAllows()) {
     return nullptr;
   }
   auto x = std::make_unique<Connection>();

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <QImage>
-#include <QProcessEnvironment>
 
 #include <memory>
 
@@ -17,12 +16,10 @@ namespace fd {
 class EarlySplash {
  public:
   // Shows `picture` (opaque, 32-bit premultiplied ARGB) centred on the primary monitor, on top of
-  // the other windows, with `title` as its caption; null when it cannot be shown here.
+  // the other windows, with `title` as its caption; null when it cannot be shown here: no X11
+  // display, another window system, or a desktop that Qt scales (QT_SCALE_FACTOR,
+  // QT_SCREEN_SCALE_FACTORS, QT_FONT_DPI, QT_USE_PHYSICAL_DPI, an Xft.dpi other than 96).
   static std::unique_ptr<EarlySplash> show(const QImage& picture, const QString& title);
-
-  // False where the environment rules the early splash out: no X11 display, another window
-  // system, or a desktop that Qt scales (there Qt's splash would not look like the picture).
-  static bool environmentAllows(const QProcessEnvironment& environment);
 
   ~EarlySplash();
   EarlySplash(const EarlySplash&) = delete;
