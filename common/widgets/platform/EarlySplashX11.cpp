@@ -77,15 +77,15 @@ XRectangle primaryMonitor(Display* display, int screen) {
   if (monitors == nullptr) {
     return area;
   }
-  for (int i = count - 1; i >= 0; --i) {
-    if (monitors[i].primary || i == 0) {
-      area = {static_cast<short>(monitors[i].x), static_cast<short>(monitors[i].y),
-              static_cast<unsigned short>(monitors[i].width),
-              static_cast<unsigned short>(monitors[i].height)};
-      if (monitors[i].primary) {
-        break;
-      }
-    }
+  const XRRMonitorInfo* first = monitors;
+  const XRRMonitorInfo* end = first + count;
+  const XRRMonitorInfo* primary =
+      std::find_if(first, end, [](const XRRMonitorInfo& m) { return m.primary != 0; });
+  const XRRMonitorInfo* chosen = primary != end ? primary : (count > 0 ? first : nullptr);
+  if (chosen != nullptr) {
+    area = {static_cast<short>(chosen->x), static_cast<short>(chosen->y),
+            static_cast<unsigned short>(chosen->width),
+            static_cast<unsigned short>(chosen->height)};
   }
   XRRFreeMonitors(monitors);
   return area;
