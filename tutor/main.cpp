@@ -69,7 +69,6 @@ int main(int argc, char** argv) {
     return window.endRequested().value_or(code);
   } catch (const fd::ProgramEnd& end) {
     delete splash;
-    earlySplash.reset();
     return end.exitCode;
   }
 }
