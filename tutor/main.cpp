@@ -1,4 +1,5 @@
 // Tasto, the pupils' touch-typing tutor.
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QPointer>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <thread>
 
+#include "common/platform/SessionBus.h"
 #include "common/prompts/Prompter.h"
 #include "common/widgets/Application.h"
 #include "common/widgets/Artwork.h"
@@ -27,6 +29,12 @@ int main(int argc, char** argv) {
       fd::builtPicture(QString::fromLatin1(fd::kSplashResource)), QStringLiteral("   Fingerdans"));
   QApplication app(argc, argv);
   fd::setUpApplication(app, "Tasto");
+  {
+    // The accessibility bridge looks for the session bus when it is first asked whether it is
+    // on. Asked here, a session that can have no bus spends no time trying to start one.
+    const fd::NoSessionBusShortcut noSessionBus;
+    QAccessible::isActive();
+  }
   fontConfiguration.join();
   const QString configFileName = fd::mainwindow::configFileName(QApplication::arguments());
   // The program folder holds the exercise texts, the configuration and the list templates.
