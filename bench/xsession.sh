@@ -32,8 +32,11 @@ need_packages() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-# What both scripts take besides their own options: --keep, --shots FOLDER, the program folder.
+# What both scripts take besides their own options: --keep, --shots FOLDER, --session-bus, the
+# program folder.
 keep=0
+session_bus=0
+bus_address=
 shots=
 program_dir=$repo_dir/build/bin
 
@@ -79,6 +82,16 @@ start_session() {
   work=$(mktemp -d "$tmp/fingerdans-bench.XXXXXX")
   trap cleanup EXIT
   trap 'exit 130' INT TERM
+  if [ "$session_bus" = 1 ]; then
+    need_packages dbus-daemon
+    dbus-daemon --session --nofork --address="unix:path=$work/bus" 2>"$work/bus.log" &
+    for _ in $(seq 100); do
+      [ -S "$work/bus" ] && break
+      sleep 0.1
+    done
+    [ -S "$work/bus" ] || die "the session bus did not start (see $work/bus.log)"
+    bus_address=unix:path=$work/bus
+  fi
   xprobe=$work/xprobe
   cc -O2 -Wall -o "$xprobe" "$bench_dir/xprobe.c" -lX11 -lXtst -lXdamage -lXfixes ||
     die "cannot build xprobe"
@@ -105,10 +118,12 @@ new_home() {
 
 # in_env FOLDER HOME: sets `envcmd` to the command that runs a program in FOLDER with only what it
 # needs in its environment, the same for both programs (an English locale, so the peer's menus
-# have the letters used below).
+# have the letters used below; the session bus with --session-bus).
 in_env() {
   envcmd=(env -i -C "$1" PATH=/usr/bin:/bin HOME="$2" XDG_RUNTIME_DIR="$2/run" DISPLAY="$DISPLAY"
     LANG=C.UTF-8)
+  [ -n "$bus_address" ] && envcmd+=(DBUS_SESSION_BUS_ADDRESS="$bus_address")
+  return 0
 }
 
 # start_program FOLDER HOME LOG PROGRAM [ARG...]: starts a program in the background; sets `pid`.
