@@ -29,13 +29,14 @@ int main(int argc, char** argv) {
       fd::builtPicture(QString::fromLatin1(fd::kSplashResource)), QStringLiteral("   Fingerdans"));
   QApplication app(argc, argv);
   fd::setUpApplication(app, "Tasto");
+  fontConfiguration.join();
   {
     // The accessibility bridge looks for the session bus when it is first asked whether it is
-    // on. Asked here, a session that can have no bus spends no time trying to start one.
+    // on. Asked here, a session that can have no bus spends no time trying to start one. (After
+    // the font thread has ended: the environment is not changed while another thread reads it.)
     const fd::NoSessionBusShortcut noSessionBus;
     QAccessible::isActive();
   }
-  fontConfiguration.join();
   const QString configFileName = fd::mainwindow::configFileName(QApplication::arguments());
   // The program folder holds the exercise texts, the configuration and the list templates.
   const QString programFolder = QDir(QApplication::applicationDirPath()).absolutePath() + u'/';

@@ -26,6 +26,7 @@ std::optional<QByteArray> addressWhereNoSessionBusCanBe(const EnvironmentLookup&
 
 // Sets DBUS_SESSION_BUS_ADDRESS to the address above while it lives, in a session that can have
 // no bus, and unsets it again at the end, so programs started later see the session as it is.
+// Make and end it while no other thread reads the environment.
 class NoSessionBusShortcut {
  public:
   NoSessionBusShortcut();
