@@ -2,6 +2,8 @@
 
 #include <QBackingStore>
 #include <QFocusEvent>
+#include <QFontMetrics>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -9,7 +11,14 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QRawFont>
 #include <QStyleOptionFrame>
+#include <QTextLayout>
+#include <QThread>
+#include <QtMath>
+
+#include <algorithm>
+#include <utility>
 
 namespace fd {
 namespace {
@@ -34,12 +43,21 @@ std::optional<QChar> keystrokeOf(const QKeyEvent* event) {
   return std::nullopt;
 }
 
+// How long after the field's last paint it hands its picture back (see settleWithDisplay): after
+// the caret's repaint that follows a keystroke, well before a fast typist's next key.
+constexpr int kSettleMs = 25;
+
+}  // namespace
+
 // The typing field's frame and background, drawn by the application's style once per look and
 // size and kept as a picture: the style's rounded, smoothed frame costs far more to draw than the
 // text, and the field is repainted on every keystroke. The picture is opaque: its rounded corners
 // show the page's colour (the field's window colour), so it is copied, not blended.
-class CachedPanelStyle : public QProxyStyle {
+class TypingField::PanelStyle : public QProxyStyle {
  public:
+  // The field's frame and background as last drawn (null before the first paint).
+  const QPixmap& panel() const { return panel_; }
+
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
     if (element != PE_PanelLineEdit || option->rect.isEmpty()) {
@@ -85,12 +103,6 @@ class CachedPanelStyle : public QProxyStyle {
   mutable Look look_;
 };
 
-// How long after the field's last paint it hands its picture back (see settleWithDisplay): after
-// the caret's repaint that follows a keystroke, well before a fast typist's next key.
-constexpr int kSettleMs = 25;
-
-}  // namespace
-
 TypingField::TypingField(QWidget* parent) : QLineEdit(parent) {
   setObjectName(QStringLiteral("Edit1"));
   setAccessibleName(QStringLiteral("Skrivefelt"));
@@ -99,9 +111,9 @@ TypingField::TypingField(QWidget* parent) : QLineEdit(parent) {
   setDragEnabled(false);
   // The field paints its whole rectangle, so a keystroke repaints the field and nothing behind it.
   setAttribute(Qt::WA_OpaquePaintEvent);
-  auto* panelStyle = new CachedPanelStyle;
-  panelStyle->setParent(this);
-  setStyle(panelStyle);
+  panelStyle_ = new PanelStyle;
+  panelStyle_->setParent(this);
+  setStyle(panelStyle_);
   settle_.setSingleShot(true);
   settle_.setInterval(kSettleMs);
   connect(&settle_, &QTimer::timeout, this, &TypingField::settleWithDisplay);
@@ -136,6 +148,7 @@ void TypingField::keyPressEvent(QKeyEvent* event) {
       // try the key against every editing shortcut it knows, which costs more than the typing.
       // Backspace is one of those shortcuts.
       if (taken->isPrint()) {
+        drawAhead(*taken);
         insert(QString(*taken));
       } else {
         QLineEdit::keyPressEvent(event);
@@ -151,6 +164,114 @@ void TypingField::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QLineEdit::keyPressEvent(event);
+}
+
+// A character typed at the end of the text is drawn into the window's picture and sent to the
+// display before the line edit takes it, lays out its whole text again and repaints the field in
+// the next turn of the event loop: the pupil sees the character a few hundred microseconds
+// sooner. Only the strip from the caret to the new character is drawn, with the same panel
+// picture, layout, font and colour the line edit paints with, so its own repaint that follows puts
+// the same pixels there and adds the caret. Wherever the line edit would place the text
+// differently (scrolled, aligned otherwise, taller glyphs, a selection) or would not take the
+// character, nothing is drawn ahead.
+void TypingField::drawAhead(QChar typed) {
+  QBackingStore* store = backingStore();
+  const QPixmap& panel = panelStyle_->panel();
+  const QString before = text();
+  // What was worked out for the character before, if it is still the end of the text.
+  const TextEnd end = before.isEmpty() ? TextEnd{} : std::exchange(aheadEnd_, {});
+  if (store == nullptr || !isVisible() || !updatesEnabled() || isReadOnly() ||
+      echoMode() != Normal || hasSelectedText() || cursorPosition() != before.size() ||
+      before.size() >= maxLength() || validator() != nullptr || !inputMask().isEmpty() ||
+      layoutDirection() != Qt::LeftToRight ||
+      (alignment() & Qt::AlignHorizontal_Mask) != Qt::AlignLeft ||
+      (alignment() & Qt::AlignVertical_Mask) != Qt::AlignVCenter || panel.isNull() ||
+      panel.deviceIndependentSize() != QSizeF(size())) {
+    return;
+  }
+  // The new text laid out as the line edit lays it out: one line, trailing spaces kept.
+  const QString after = before + typed;
+  QTextLayout layout(after, font());
+  QTextOption option;
+  option.setTextDirection(Qt::LeftToRight);
+  option.setFlags(QTextOption::IncludeTrailingSpaces);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  if (!line.isValid()) {
+    return;
+  }
+  const qreal from = line.cursorToX(int(before.size()));
+  // The glyphs' reach above and below the baseline, the new character's alone where the end of
+  // the text before is known, all of them otherwise (then nothing is drawn this time).
+  const bool known = before.isEmpty() || end.text == before;
+  TextEnd next{after, line.cursorToX(int(after.size())), known ? end.top : 0,
+               known ? end.bottom : 0};
+  QRectF added;
+  qreal firstAt = from;
+  for (const QGlyphRun& run :
+       known ? layout.glyphRuns(int(before.size()), 1) : layout.glyphRuns()) {
+    const QRawFont face = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> at = run.positions();
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+      const QRectF bounds = face.boundingRect(glyphs[i]);
+      next.top = std::min(next.top, bounds.top());
+      next.bottom = std::max(next.bottom, bounds.bottom());
+      added |= bounds.translated(at[i]);
+      firstAt = std::min(firstAt, at[i].x());
+    }
+  }
+  // A character joined with the one before into one glyph (a ligature) changes what lies before
+  // it; the glyphs' reach is then worked out from the whole text the next time.
+  const bool joined = known && firstAt < from - 0.01;
+  aheadEnd_ = joined ? TextEnd{} : next;
+  // The line edit centres the text vertically by the glyphs' height where it exceeds the font's:
+  // the new character must leave the text where it is.
+  const int fontHeight = QFontMetrics(font()).height();
+  const auto height = [fontHeight](const TextEnd& e) {
+    return std::max(qRound(e.bottom - e.top), fontHeight);
+  };
+  if (!known || joined || height(next) != height(end)) {
+    return;
+  }
+  // Where the text starts: the caret's rectangle reaches five pixels left of the caret, whose x
+  // the line edit rounds from its layout of the text before the character (without the kerning
+  // the new character brings to the last one). The tests hold this against the line edit's own
+  // painting.
+  const QRect caret = cursorRect();
+  const QPoint origin(caret.x() + 5 - qRound(end.x), caret.y());
+  QStyleOptionFrame frame;
+  initStyleOption(&frame);
+  const QRect contents = style()
+                             ->subElementRect(QStyle::SE_LineEditContents, &frame, this)
+                             .marginsRemoved(textMargins());
+  // The strip from the caret to the new character; well inside the right edge, where the line
+  // edit does not scroll the text.
+  const int left = origin.x() + qFloor(added.isEmpty() ? from : std::min(from, added.left())) - 2;
+  const int right =
+      origin.x() + qCeil(added.isEmpty() ? next.x : std::max(next.x, added.right())) + 2;
+  if (right + fontHeight > contents.right()) {
+    return;
+  }
+  const QRect area = QRect(left, contents.top(), right - left, contents.height()) & contents;
+  const QPoint offset = mapTo(window(), QPoint(0, 0));
+  const QRegion inWindow(area.translated(offset));
+  store->beginPaint(inWindow);
+  {
+    QPainter painter(store->paintDevice());
+    painter.translate(offset);
+    painter.setClipRect(area);
+    painter.drawPixmap(0, 0, panel);
+    painter.setPen(palette().color(QPalette::Text));
+    layout.draw(&painter, origin);
+  }
+  store->endPaint();
+  store->flush(inWindow, window()->windowHandle());
+  // On a machine with few processors the display server, woken by this, may wait for this one
+  // while the field goes on with its own work: it gets its turn to show the character first.
+  QThread::yieldCurrentThread();
 }
 
 void TypingField::inputMethodEvent(QInputMethodEvent* event) {

@@ -37,8 +37,20 @@ class TypingField : public QLineEdit {
   // keyboard is not the key pressed), or nothing when the field must stay as it is.
   std::optional<QChar> handle(QChar key);
   void apply(const KeyResult& result);
+  void drawAhead(QChar typed);
   void settleWithDisplay();
 
+  class PanelStyle;
+  PanelStyle* panelStyle_;
+  // The text whose last character was drawn ahead: the x of its end in the line edit's layout,
+  // and how far its glyphs reach above (negative) and below the baseline.
+  struct TextEnd {
+    QString text;
+    qreal x = 0;
+    qreal top = 0;
+    qreal bottom = 0;
+  };
+  TextEnd aheadEnd_;
   bool oneField_ = false;
   // Started by every paint of the field; see settleWithDisplay.
   QTimer settle_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include "tests/tutor/mainwindow/ProgramFolderTest.h"
 #include "tutor/keyboard/KeyboardGuide.h"
 #include "tutor/mainwindow/ExercisePage.h"
+#include "tutor/mainwindow/MainWindowRules.h"
 #include "tutor/mainwindow/SplashWindow.h"
 #include "tutor/mainwindow/TForm1.h"
 #include "tutor/mainwindow/TypingField.h"
@@ -194,6 +196,60 @@ TEST(TypingFieldLook, TheKeptFrameLooksLikeTheStylesOwn) {
     plain.setText(text);
     EXPECT_EQ(look(&field, &elsewhere), look(&plain, &elsewhere)) << text.toStdString();
     EXPECT_EQ(look(&field, &field), look(&plain, &plain)) << text.toStdString();
+  }
+}
+
+// A character typed at the end is on the screen before the event loop runs again, and what the
+// field paints afterwards is the same picture: drawn ahead with the font the tutor types in, over
+// kerned pairs, Danish letters, descenders and a space; near the right edge, where the field
+// scrolls, nothing is drawn ahead.
+TEST(TypingFieldLook, ACharacterDrawnAheadIsWhatTheFieldPaintsAfterIt) {
+  QWidget page;
+  page.resize(700, 100);
+  // The focus stays on the button, so the field paints no blinking caret to compare.
+  QPushButton elsewhere(u"OK"_s, &page);
+  TypingField field(&page);
+  field.setFont(mainwindow::typingFont(20));
+  field.setGeometry(20, 40, 640, 40);
+  page.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+  elsewhere.setFocus();
+  const auto onScreen = [&] {
+    const auto* picture = static_cast<const QImage*>(page.backingStore()->paintDevice());
+    return picture->copy(QRect(field.pos(), field.size()));
+  };
+  const QString nearTheEdge = u"Fingerdans for alle elever i hele landet, hver eneste"_s;
+  struct Case {
+    QString before;
+    QString typed;
+    bool ahead;
+  };
+  const Case cases[] = {
+      {u""_s, u"F"_s, true},
+      {u"T"_s, u"o"_s, true},
+      {u"Fingerdans A"_s, u"V"_s, true},
+      {u"Fingerdans y"_s, u"."_s, true},
+      {u"Bl\u00e5b\u00e6r og r\u00f8dgr\u00f8"_s, u"d"_s, true},
+      {u"R\u00f8dgr\u00f8d med "_s, u"\u00c6"_s, true},
+      {u"Jeg og jagt"_s, u"j"_s, true},
+      {u"Fingerdans"_s, u" "_s, false},
+      {nearTheEdge, u"x"_s, false},
+  };
+  for (const Case& c : cases) {
+    field.clear();
+    QTest::keyClicks(&field, c.before);
+    QTest::qWait(30);
+    const QImage before = onScreen();
+    QTest::keyClicks(&field, c.typed);
+    const QImage ahead = onScreen();
+    QTest::qWait(30);
+    const QImage after = onScreen();
+    const std::string name = (c.before + u'|' + c.typed).toStdString();
+    ASSERT_EQ(field.text(), c.before + c.typed) << name;
+    EXPECT_EQ(ahead != before, c.ahead) << name;
+    if (c.ahead) {
+      EXPECT_EQ(ahead, after) << name;
+    }
   }
 }
 
