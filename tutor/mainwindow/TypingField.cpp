@@ -140,6 +140,23 @@ void TypingField::apply(const KeyResult& result) {
   }
 }
 
+bool TypingField::event(QEvent* event) {
+  // A character key with no modifier but Shift (or the keypad's) is the field's own, never a
+  // shortcut: the line edit says so too, but only after trying the key against every editing
+  // shortcut it knows, on every keystroke.
+  if (event->type() == QEvent::ShortcutOverride) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers();
+    if ((modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier ||
+         modifiers == Qt::KeypadModifier) &&
+        key->key() < Qt::Key_Escape && keystrokeOf(key)) {
+      key->accept();
+      return true;
+    }
+  }
+  return QLineEdit::event(event);
+}
+
 void TypingField::keyPressEvent(QKeyEvent* event) {
   if (const std::optional<QChar> key = keystrokeOf(event)) {
     const std::optional<QChar> taken = handle(*key);

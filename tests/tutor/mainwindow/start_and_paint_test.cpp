@@ -11,6 +11,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -251,6 +252,26 @@ TEST(TypingFieldLook, ACharacterDrawnAheadIsWhatTheFieldPaintsAfterIt) {
       EXPECT_EQ(ahead, after) << name;
     }
   }
+}
+
+// The field takes a character key without modifiers itself, even where the window has it as a
+// shortcut; a key with Alt stays the window's shortcut.
+TEST(TypingFieldKeys, CharacterKeysAreTypedAndAltKeysStayShortcuts) {
+  QWidget page;
+  TypingField field(&page);
+  int plain = 0;
+  int withAlt = 0;
+  QShortcut x(QKeySequence(u"X"_s), &page, [&] { ++plain; });
+  QShortcut altX(QKeySequence(u"Alt+X"_s), &page, [&] { ++withAlt; });
+  page.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+  field.setFocus();
+  QTest::keyClick(&field, Qt::Key_X);
+  QTest::keyClick(&field, 'X', Qt::ShiftModifier);
+  QTest::keyClick(&field, Qt::Key_X, Qt::AltModifier);
+  EXPECT_EQ(field.text(), u"xX"_s);
+  EXPECT_EQ(plain, 0);
+  EXPECT_EQ(withAlt, 1);
 }
 
 // Notes the widgets painted, in order, with a null entry where a new round of repainting (and
