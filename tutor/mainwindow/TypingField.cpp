@@ -206,9 +206,19 @@ void TypingField::drawAhead(QChar typed) {
       panel.deviceIndependentSize() != QSizeF(size())) {
     return;
   }
-  // The new text laid out as the line edit lays it out: one line, trailing spaces kept.
+  // The text as the line edit will lay it out: one line, trailing spaces kept. Where the end of
+  // the text before is known from the character drawn before, only its last two characters and
+  // the new one are laid out, placed where the first of them starts: the new character changes
+  // the spacing (kerning) or the glyph (joining) of the character before it only, and the one
+  // before that is drawn again where it reaches into the strip. Otherwise the whole text is laid
+  // out, and nothing is drawn this time.
   const QString after = before + typed;
-  QTextLayout layout(after, font());
+  const qsizetype tail = std::min<qsizetype>(before.size(), 2);
+  const bool known =
+      before.isEmpty() || (end.text == before && !before.at(before.size() - tail).isLowSurrogate());
+  const qsizetype kept = known ? tail : before.size();
+  const qreal shift = known && kept == 2 ? end.lastTwoStart : 0;
+  QTextLayout layout(after.right(kept + 1), font());
   QTextOption option;
   option.setTextDirection(Qt::LeftToRight);
   option.setFlags(QTextOption::IncludeTrailingSpaces);
@@ -219,16 +229,15 @@ void TypingField::drawAhead(QChar typed) {
   if (!line.isValid()) {
     return;
   }
-  const qreal from = line.cursorToX(int(before.size()));
-  // The glyphs' reach above and below the baseline, the new character's alone where the end of
-  // the text before is known, all of them otherwise (then nothing is drawn this time).
-  const bool known = before.isEmpty() || end.text == before;
-  TextEnd next{after, line.cursorToX(int(after.size())), known ? end.top : 0,
+  const qreal from = shift + line.cursorToX(int(kept));
+  // The glyphs' reach above and below the baseline: the new character's added to what was known,
+  // or all of them.
+  TextEnd next{after, shift + line.cursorToX(int(kept) + 1),
+               kept > 0 ? shift + line.cursorToX(int(kept) - 1) : 0, known ? end.top : 0,
                known ? end.bottom : 0};
   QRectF added;
   qreal firstAt = from;
-  for (const QGlyphRun& run :
-       known ? layout.glyphRuns(int(before.size()), 1) : layout.glyphRuns()) {
+  for (const QGlyphRun& run : known ? layout.glyphRuns(int(kept), 1) : layout.glyphRuns()) {
     const QRawFont face = run.rawFont();
     const QList<quint32> glyphs = run.glyphIndexes();
     const QList<QPointF> at = run.positions();
@@ -236,12 +245,12 @@ void TypingField::drawAhead(QChar typed) {
       const QRectF bounds = face.boundingRect(glyphs[i]);
       next.top = std::min(next.top, bounds.top());
       next.bottom = std::max(next.bottom, bounds.bottom());
-      added |= bounds.translated(at[i]);
-      firstAt = std::min(firstAt, at[i].x());
+      added |= bounds.translated(at[i].x() + shift, at[i].y());
+      firstAt = std::min(firstAt, at[i].x() + shift);
     }
   }
   // A character joined with the one before into one glyph (a ligature) changes what lies before
-  // it; the glyphs' reach is then worked out from the whole text the next time.
+  // it; the text is then laid out whole the next time.
   const bool joined = known && firstAt < from - 0.01;
   aheadEnd_ = joined ? TextEnd{} : next;
   // The line edit centres the text vertically by the glyphs' height where it exceeds the font's:
@@ -264,9 +273,10 @@ void TypingField::drawAhead(QChar typed) {
   const QRect contents = style()
                              ->subElementRect(QStyle::SE_LineEditContents, &frame, this)
                              .marginsRemoved(textMargins());
-  // The strip from the caret to the new character; well inside the right edge, where the line
-  // edit does not scroll the text.
-  const int left = origin.x() + qFloor(added.isEmpty() ? from : std::min(from, added.left())) - 2;
+  // The strip from the caret (where it is now and where the new character starts) to the new
+  // character's end; well inside the right edge, where the line edit does not scroll the text.
+  const qreal start = std::min(from, end.x);
+  const int left = origin.x() + qFloor(added.isEmpty() ? start : std::min(start, added.left())) - 2;
   const int right =
       origin.x() + qCeil(added.isEmpty() ? next.x : std::max(next.x, added.right())) + 2;
   if (right + fontHeight > contents.right()) {
@@ -282,7 +292,7 @@ void TypingField::drawAhead(QChar typed) {
     painter.setClipRect(area);
     painter.drawPixmap(0, 0, panel);
     painter.setPen(palette().color(QPalette::Text));
-    layout.draw(&painter, origin);
+    layout.draw(&painter, QPointF(origin) + QPointF(shift, 0));
   }
   store->endPaint();
   store->flush(inWindow, window()->windowHandle());

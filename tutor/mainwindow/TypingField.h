@@ -43,11 +43,13 @@ class TypingField : public QLineEdit {
 
   class PanelStyle;
   PanelStyle* panelStyle_;
-  // The text whose last character was drawn ahead: the x of its end in the line edit's layout,
-  // and how far its glyphs reach above (negative) and below the baseline.
+  // The text whose last character was drawn ahead: the x of its end and of the start of its
+  // second last character in the line edit's layout, and how far its glyphs reach above
+  // (negative) and below the baseline.
   struct TextEnd {
     QString text;
     qreal x = 0;
+    qreal lastTwoStart = 0;
     qreal top = 0;
     qreal bottom = 0;
   };

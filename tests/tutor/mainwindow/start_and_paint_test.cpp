@@ -201,9 +201,9 @@ TEST(TypingFieldLook, TheKeptFrameLooksLikeTheStylesOwn) {
 }
 
 // A character typed at the end is on the screen before the event loop runs again, and what the
-// field paints afterwards is the same picture: drawn ahead with the font the tutor types in, over
-// kerned pairs, Danish letters, descenders and a space; near the right edge, where the field
-// scrolls, nothing is drawn ahead.
+// field paints afterwards is the same picture: drawn ahead with the font the tutor types in, after
+// texts typed key by key over kerned pairs, Danish letters, descenders and spaces; near the right
+// edge, where the field scrolls, nothing is drawn ahead.
 TEST(TypingFieldLook, ACharacterDrawnAheadIsWhatTheFieldPaintsAfterIt) {
   QWidget page;
   page.resize(700, 100);
@@ -229,6 +229,7 @@ TEST(TypingFieldLook, ACharacterDrawnAheadIsWhatTheFieldPaintsAfterIt) {
       {u""_s, u"F"_s, true},
       {u"T"_s, u"o"_s, true},
       {u"Fingerdans A"_s, u"V"_s, true},
+      {u"AVAVA Ty, Te. Wa fj"_s, u"A"_s, true},
       {u"Fingerdans y"_s, u"."_s, true},
       {u"Bl\u00e5b\u00e6r og r\u00f8dgr\u00f8"_s, u"d"_s, true},
       {u"R\u00f8dgr\u00f8d med "_s, u"\u00c6"_s, true},
