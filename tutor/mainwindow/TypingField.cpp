@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QGuiApplication>
+#include <QHash>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -47,7 +48,54 @@ std::optional<QChar> keystrokeOf(const QKeyEvent* event) {
 // the caret's repaint that follows a keystroke, well before a fast typist's next key.
 constexpr int kSettleMs = 25;
 
+// Pieces of text laid out for drawing ahead are kept up to this many, then forgotten all at once.
+constexpr qsizetype kMaxLaidPieces = 512;
+
 }  // namespace
+
+// The piece of text laid out as the line edit lays out its text: one line, trailing spaces kept.
+TypingField::LaidText TypingField::layOut(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setTextDirection(Qt::LeftToRight);
+  option.setFlags(QTextOption::IncludeTrailingSpaces);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  LaidText laid;
+  if (!line.isValid() || text.isEmpty()) {
+    return laid;
+  }
+  for (qsizetype i = 0; i <= text.size(); ++i) {
+    laid.cursorX << line.cursorToX(int(i));
+  }
+  laid.runs = layout.glyphRuns();
+  laid.lastStart = laid.cursorX.last();
+  const auto reach = [](const QGlyphRun& run, auto&& each) {
+    const QRawFont face = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> at = run.positions();
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+      each(face.boundingRect(glyphs[i]), at[i]);
+    }
+  };
+  for (const QGlyphRun& run : laid.runs) {
+    reach(run, [&laid](const QRectF& bounds, QPointF) {
+      laid.top = std::min(laid.top, bounds.top());
+      laid.bottom = std::max(laid.bottom, bounds.bottom());
+    });
+  }
+  for (const QGlyphRun& run : layout.glyphRuns(int(text.size()) - 1, 1)) {
+    reach(run, [&laid](const QRectF& bounds, QPointF at) {
+      laid.lastTop = std::min(laid.lastTop, bounds.top());
+      laid.lastBottom = std::max(laid.lastBottom, bounds.bottom());
+      laid.lastInk |= bounds.translated(at);
+      laid.lastStart = std::min(laid.lastStart, at.x());
+    });
+  }
+  return laid;
+}
 
 // The typing field's frame and background, drawn by the application's style once per look and
 // size and kept as a picture: the style's rounded, smoothed frame costs far more to draw than the
@@ -218,37 +266,33 @@ void TypingField::drawAhead(QChar typed) {
       before.isEmpty() || (end.text == before && !before.at(before.size() - tail).isLowSurrogate());
   const qsizetype kept = known ? tail : before.size();
   const qreal shift = known && kept == 2 ? end.lastTwoStart : 0;
-  QTextLayout layout(after.right(kept + 1), font());
-  QTextOption option;
-  option.setTextDirection(Qt::LeftToRight);
-  option.setFlags(QTextOption::IncludeTrailingSpaces);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  const QTextLine line = layout.createLine();
-  layout.endLayout();
-  if (!line.isValid()) {
+  LaidText whole;
+  const LaidText* laid = &whole;
+  if (known) {
+    const QString piece = after.right(kept + 1);
+    auto found = laidTails_.find(piece);
+    if (found == laidTails_.end()) {
+      if (laidTails_.size() >= kMaxLaidPieces) {
+        laidTails_.clear();
+      }
+      found = laidTails_.insert(piece, layOut(piece, font()));
+    }
+    laid = &*found;
+  } else {
+    whole = layOut(after, font());
+  }
+  if (laid->cursorX.size() != kept + 2) {
     return;
   }
-  const qreal from = shift + line.cursorToX(int(kept));
+  const qreal from = shift + laid->cursorX[kept];
   // The glyphs' reach above and below the baseline: the new character's added to what was known,
   // or all of them.
-  TextEnd next{after, shift + line.cursorToX(int(kept) + 1),
-               kept > 0 ? shift + line.cursorToX(int(kept) - 1) : 0, known ? end.top : 0,
-               known ? end.bottom : 0};
-  QRectF added;
-  qreal firstAt = from;
-  for (const QGlyphRun& run : known ? layout.glyphRuns(int(kept), 1) : layout.glyphRuns()) {
-    const QRawFont face = run.rawFont();
-    const QList<quint32> glyphs = run.glyphIndexes();
-    const QList<QPointF> at = run.positions();
-    for (qsizetype i = 0; i < glyphs.size(); ++i) {
-      const QRectF bounds = face.boundingRect(glyphs[i]);
-      next.top = std::min(next.top, bounds.top());
-      next.bottom = std::max(next.bottom, bounds.bottom());
-      added |= bounds.translated(at[i].x() + shift, at[i].y());
-      firstAt = std::min(firstAt, at[i].x() + shift);
-    }
-  }
+  const TextEnd next{after, shift + laid->cursorX[kept + 1],
+                     kept > 0 ? shift + laid->cursorX[kept - 1] : 0,
+                     known ? std::min(end.top, laid->lastTop) : laid->top,
+                     known ? std::max(end.bottom, laid->lastBottom) : laid->bottom};
+  const QRectF added = laid->lastInk.translated(shift, 0);
+  const qreal firstAt = shift + laid->lastStart;
   // A character joined with the one before into one glyph (a ligature) changes what lies before
   // it; the text is then laid out whole the next time.
   const bool joined = known && firstAt < from - 0.01;
@@ -292,7 +336,9 @@ void TypingField::drawAhead(QChar typed) {
     painter.setClipRect(area);
     painter.drawPixmap(0, 0, panel);
     painter.setPen(palette().color(QPalette::Text));
-    layout.draw(&painter, QPointF(origin) + QPointF(shift, 0));
+    for (const QGlyphRun& run : laid->runs) {
+      painter.drawGlyphRun(QPointF(origin) + QPointF(shift, 0), run);
+    }
   }
   store->endPaint();
   store->flush(inWindow, window()->windowHandle());
@@ -335,6 +381,14 @@ void TypingField::settleWithDisplay() {
   }
   store->beginPaint(QRegion(QRect(mapTo(window(), QPoint(0, 0)), size())));
   store->endPaint();
+}
+
+void TypingField::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) {
+    laidTails_.clear();
+    aheadEnd_ = {};
+  }
+  QLineEdit::changeEvent(event);
 }
 
 void TypingField::focusInEvent(QFocusEvent* event) {

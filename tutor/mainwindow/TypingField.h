@@ -2,6 +2,8 @@
 // an input-method commit (dead keys, AltGr, compose), goes to the typing engine first.
 #pragma once
 
+#include <QGlyphRun>
+#include <QHash>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -30,6 +32,7 @@ class TypingField : public QLineEdit {
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
@@ -54,6 +57,23 @@ class TypingField : public QLineEdit {
     qreal bottom = 0;
   };
   TextEnd aheadEnd_;
+  // A piece of text laid out: where the caret stands before each character and after the last,
+  // the glyphs, how far they reach above (negative) and below the baseline, all of them and the
+  // last character's, and where the last character's glyphs lie and start.
+  struct LaidText {
+    QList<qreal> cursorX;
+    QList<QGlyphRun> runs;
+    qreal top = 0;
+    qreal bottom = 0;
+    qreal lastTop = 0;
+    qreal lastBottom = 0;
+    QRectF lastInk;
+    qreal lastStart = 0;
+  };
+  static LaidText layOut(const QString& text, const QFont& font);
+  // The last three characters (or fewer at the start) of texts drawn ahead, laid out, by their
+  // text: typing exercises repeat the same few letters.
+  QHash<QString, LaidText> laidTails_;
   bool oneField_ = false;
   // Started by every paint of the field; see settleWithDisplay.
   QTimer settle_;

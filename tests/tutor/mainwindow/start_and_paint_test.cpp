@@ -237,7 +237,7 @@ TEST(TypingFieldLook, ACharacterDrawnAheadIsWhatTheFieldPaintsAfterIt) {
       {u"Fingerdans"_s, u" "_s, false},
       {nearTheEdge, u"x"_s, false},
   };
-  for (const Case& c : cases) {
+  const auto check = [&](const Case& c) {
     field.clear();
     QTest::keyClicks(&field, c.before);
     QTest::qWait(30);
@@ -252,7 +252,14 @@ TEST(TypingFieldLook, ACharacterDrawnAheadIsWhatTheFieldPaintsAfterIt) {
     if (c.ahead) {
       EXPECT_EQ(ahead, after) << name;
     }
+  };
+  for (const Case& c : cases) {
+    check(c);
   }
+  // The same letters in another size (the drills' font): nothing laid out for the first is used.
+  field.setFont(mainwindow::typingFont(14));
+  check(cases[2]);
+  check(cases[3]);
 }
 
 // The field takes a character key without modifiers itself, even where the window has it as a
