@@ -1,13 +1,18 @@
 #include "admin/changes/FileOps.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-#include <QSaveFile>
+
+#include <optional>
+
+#include "common/fs/FileIo.h"
 
 namespace fd::admin {
 namespace {
+
+// A class folder holds small data files; a teacher may have put a larger file of their own there,
+// which a move of the class takes along.
+constexpr qint64 kMaxCopiedFileBytes = 256 * 1024 * 1024;
 
 // Something of that name is there, a dangling link included.
 bool entryExists(const QString& path) {
@@ -15,69 +20,34 @@ bool entryExists(const QString& path) {
   return info.exists() || info.isSymLink();
 }
 
-// The whole source through QSaveFile: on the disk (synced) before anything relies on it, and
-// never half written.
-bool writeWhole(QFile& source, const QString& path) {
-  QSaveFile target(path);
-  if (!target.open(QIODevice::WriteOnly)) {
-    return false;
-  }
-  const QByteArray bytes = source.readAll();
-  if (source.error() != QFileDevice::NoError || target.write(bytes) != bytes.size()) {
-    target.cancelWriting();
-    return false;
-  }
-  return target.commit();
-}
-
-// Written under a hidden name beside `to`, then renamed into place without replacing anything.
-bool copyExclusively(QFile& source, const QString& to) {
-  const QFileInfo target(to);
-  const QString tempPath =
-      target.absolutePath() +
-      QStringLiteral("/.%1.%2").arg(target.fileName(),
-                                    QString::number(QRandomGenerator::global()->generate64(), 36));
-  if (writeWhole(source, tempPath) && !entryExists(to) && QDir().rename(tempPath, to)) {
-    return true;
-  }
-  QFile::remove(tempPath);
-  return false;
-}
-
-// A link in the target's place is replaced, not written through.
-bool copyReplacing(QFile& source, const QString& to) {
-  if (QFileInfo(to).isSymLink() && !QFile::remove(to)) {
-    return false;
-  }
-  return writeWhole(source, to);
-}
-
+// The steps go through the file layer every program uses: the source is read whole and closed at
+// once (nobody else on the share is kept from replacing it), copies are written beside their
+// target, synced and renamed into place with the rights of every data file, and a refusal a
+// share gives for a moment (a file another PC has open) is tried again.
 class RealFileOps final : public FileOps {
  public:
   bool copy(const QString& from, const QString& to, bool overwrite) override {
-    if (!QFileInfo(from).isFile()) {
-      return false;
-    }
     if (!overwrite && entryExists(to)) {
       return false;
     }
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> bytes = readWholeFile(from, kMaxCopiedFileBytes);
+    if (!bytes) {
       return false;
     }
-    return overwrite ? copyReplacing(source, to) : copyExclusively(source, to);
+    // A link in the target's place is replaced, not written through.
+    return overwrite ? writeFileAtomically(to, *bytes) : writeNewFile(to, *bytes);
   }
 
   bool rename(const QString& from, const QString& to) override {
     if (!entryExists(from) || entryExists(to)) {
       return false;
     }
-    return QDir().rename(from, to);
+    return renameWithoutReplacing(from, to);
   }
 
-  bool remove(const QString& path) override { return QFile::remove(path); }
+  bool remove(const QString& path) override { return removeFile(path); }
 
-  bool makeFolder(const QString& path) override { return QDir().mkdir(path); }
+  bool makeFolder(const QString& path) override { return createDataFolder(path); }
 
   bool removeFolder(const QString& path) override { return QDir().rmdir(path); }
 };

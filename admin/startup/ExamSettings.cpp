@@ -1,7 +1,6 @@
 #include "admin/startup/ExamSettings.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include "admin/AdminTexts.h"
 #include "common/config/IniFile.h"
@@ -69,8 +68,8 @@ ExamSettings parseExamSettings(const IniFile& ini) {
 
 ExamSettings loadExamSettings(const QString& programFolder, Prompter& prompter) {
   const QString name = QString::fromLatin1(kExamSettingsFile);
-  const QString path = resolveEntry(withTrailingSeparator(programFolder), name);
-  if (!QFileInfo(path).isFile()) {
+  const QString path = existingFile(withTrailingSeparator(programFolder), name);
+  if (path.isEmpty()) {
     prompter.message(
         QStringLiteral("Filen %1 blev ikke fundet - eller TastoTools.exe er omdøbt ").arg(name),
         QString::fromUtf16(kEndCaption), PromptIcon::Critical);

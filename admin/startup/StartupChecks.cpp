@@ -1,7 +1,5 @@
 #include "admin/startup/StartupChecks.h"
 
-#include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 
 #include "admin/AdminTexts.h"
@@ -14,6 +12,14 @@ namespace fd::admin {
 namespace {
 
 const QString kConfigName = QString::fromLatin1(kConfigFileName);
+
+QString companionCreatorName() {
+#ifdef Q_OS_WIN
+  return QStringLiteral("TastoOpret.exe");
+#else
+  return QStringLiteral("TastoOpret");
+#endif
+}
 
 [[noreturn]] void refuseStatisticsFolder(const QString& folder, Prompter& prompter) {
   prompter.message(QStringLiteral("Der er ingen adgang til mappen %1.").arg(folder),
@@ -65,46 +71,19 @@ bool hasMisplacedPupils(const QString& statisticsFolder) {
                      [](const QString& name) { return name.contains(u'£'); });
 }
 
-int makeOwnerWritable(const QString& root) {
-  if (root.trimmed().isEmpty() || !QFileInfo(root).isDir()) {
-    return 0;
-  }
-  int changed = 0;
-  QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                  QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    const QFileInfo info = it.fileInfo();
-    if (info.isSymLink()) {
-      continue;
-    }
-    const QFile::Permissions permissions = info.permissions();
-    if (!permissions.testFlag(QFile::WriteOwner) &&
-        QFile::setPermissions(path, permissions | QFile::WriteOwner)) {
-      ++changed;
-    }
-  }
-  return changed;
-}
-
 QString companionCreatorPath(const QString& programFolder) {
-#ifdef Q_OS_WIN
-  const QString name = QStringLiteral("TastoOpret.exe");
-#else
-  const QString name = QStringLiteral("TastoOpret");
-#endif
-  return resolveEntry(withTrailingSeparator(programFolder), name);
+  return resolveEntry(withTrailingSeparator(programFolder), companionCreatorName());
 }
 
 AdminStart runStartupChecks(const QString& programFolder, const QString& workingFolder,
                             Prompter& prompter) {
   AdminStart start;
   start.programFolder = withTrailingSeparator(programFolder);
-  start.companionCreatorPresent = QFileInfo(companionCreatorPath(programFolder)).isFile();
+  start.companionCreatorPresent = fileExistsAnyCase(start.programFolder, companionCreatorName());
   start.roots = readStorageRoots(workingFolder, prompter);
   start.misplacedPupils = hasMisplacedPupils(start.roots.statisticsFolder);
-  makeOwnerWritable(start.roots.top20Folder);
-  makeOwnerWritable(start.roots.statisticsFolder);
+  start.ownerWrite = std::make_shared<OwnerWriteWalk>(
+      QStringList{start.roots.top20Folder, start.roots.statisticsFolder});
   start.examSettings = loadExamSettings(programFolder, prompter);
   return start;
 }

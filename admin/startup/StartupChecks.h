@@ -5,7 +5,10 @@
 
 #include <QString>
 
+#include <memory>
+
 #include "admin/startup/ExamSettings.h"
+#include "admin/startup/OwnerWriteWalk.h"
 
 namespace fd {
 class Prompter;
@@ -27,23 +30,21 @@ StorageRoots readStorageRoots(const QString& workingFolder, Prompter& prompter);
 // layout that belong in a class folder.
 bool hasMisplacedPupils(const QString& statisticsFolder);
 
-// Every file and folder below `root` (the root itself not included) that its owner cannot
-// write gets the owner's write permission; nothing else is touched and links are not followed.
-// Entries that cannot be changed are skipped. Returns the number changed.
-int makeOwnerWritable(const QString& root);
-
 // The companion program that creates pupils from a file, in the program folder.
 QString companionCreatorPath(const QString& programFolder);
 
 // Everything the main window needs from the start-up, in the order the checks run: the
 // companion program, TASTO.INI and the statistics folder, misplaced pupils, the write access of
-// both trees, and Proeve.ini. A failed check ends the program after its messages.
+// both trees, and Proeve.ini. A failed check ends the program after its messages. The write
+// access is not waited for: the walk of the top-20 tree and then the statistics tree is handed
+// over not yet begun, for the main window to begin once it is up.
 struct AdminStart {
   QString programFolder;  // with a trailing separator
   StorageRoots roots;
   bool companionCreatorPresent = false;
   bool misplacedPupils = false;
   ExamSettings examSettings;
+  std::shared_ptr<OwnerWriteWalk> ownerWrite;  // none where a start was put together by hand
 };
 AdminStart runStartupChecks(const QString& programFolder, const QString& workingFolder,
                             Prompter& prompter);

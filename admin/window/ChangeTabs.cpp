@@ -1,5 +1,6 @@
 // The three tabs that change pupils and classes: deleting (with a backup), moving and renaming.
 // The file work is in the change rules; these tabs gather the choices and refresh the lists.
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDragEnterEvent>
@@ -77,6 +78,13 @@ QString selectedName(const QListWidget* list) {
 }  // namespace
 
 ChangeContext FormAdministrator::changeContext() {
+  // A change moves and removes files: the walk that makes the trees writable, which runs in the
+  // background from the start, is done first (on a share it takes a second or two).
+  if (start_.ownerWrite) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    start_.ownerWrite->finish();
+    QApplication::restoreOverrideCursor();
+  }
   return ChangeContext{start_.roots, start_.programFolder, prompter_, realFileOps(), thresholds_};
 }
 

@@ -172,7 +172,12 @@ FormAdministrator::FormAdministrator(AdminStart start, Prompter& prompter, Print
           }
           return lines;
         },
-        [this] { guarded([this] { repairMisplaced(changeContext()); }); }, this);
+        [this] {
+          // The repair moves pupils into class folders, which changeContext() first makes
+          // writable (the window is not up yet, so that walk has not begun).
+          guarded([this] { repairMisplaced(changeContext()); });
+        },
+        this);
   }
 
   // F1 anywhere in the program: the topic of the control with the focus.
@@ -498,6 +503,10 @@ void FormAdministrator::showEvent(QShowEvent* event) {
     // The first display of the window shows the passwords tab, which fills the lists.
     shownOnce_ = true;
     TabSheetPasswordShow();
+    // Only then the write access of the trees, on its own thread: the lists are read first.
+    if (start_.ownerWrite) {
+      start_.ownerWrite->begin();
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "common/fs/FileIo.h"
 #include "common/fs/FileLookup.h"
 #include "common/fs/PathRules.h"
 #include "common/prompts/Prompter.h"
@@ -15,10 +16,6 @@ namespace fd {
 namespace {
 
 constexpr qsizetype kMaxLevelsAtOnce = 6;
-
-constexpr QFile::Permissions kFolderRights = QFile::ReadOwner | QFile::WriteOwner |
-                                             QFile::ExeOwner | QFile::ReadGroup |
-                                             QFile::WriteGroup | QFile::ExeGroup;
 
 }  // namespace
 
@@ -31,12 +28,7 @@ bool createFolderLevel(const QString& path) {
   if (QFileInfo(folder).isDir()) {
     return true;
   }
-  // Made closed, then opened to the group: the umask would take the group's write right.
-  if (!QDir().mkdir(folder, kFolderRights)) {
-    return false;
-  }
-  QFile::setPermissions(folder, kFolderRights);
-  return true;
+  return createDataFolder(folder);
 }
 
 void createFolderPath(const QString& path, Prompter& prompter) {

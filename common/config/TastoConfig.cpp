@@ -88,9 +88,10 @@ QString rootProblem(const TastoConfig& config, RootLine line, const QString& con
 
 bool writeConfig(const QString& path, const QString& statisticsRoot, const QString& top20Root,
                  bool classCreationAllowed, bool pupilCreationAllowed, QString* error) {
+  // Every pupil's program reads it, whoever ran the setup; it names two folders and nothing more.
   return writeFileAtomically(
       path, formatConfig(statisticsRoot, top20Root, classCreationAllowed, pupilCreationAllowed),
-      error);
+      error, FileAccess::Everyone);
 }
 
 }  // namespace fd

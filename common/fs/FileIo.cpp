@@ -4,8 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
-#include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <dirent.h>
@@ -18,14 +16,10 @@
 #include <ctime>
 
 #include "common/fs/FileLookup.h"
+#include "common/fs/ShareRetry.h"
 
 namespace fd {
 namespace {
-
-// Owner and group read and write: a school gives its pupils' group access to the shared folders
-// and nobody else reads the passwords in the settings files. Set explicitly, past the umask.
-constexpr mode_t kDataFileMode = 0660;
-constexpr mode_t kDataFolderMode = 0770;
 
 // A temporary file untouched for this long belongs to a writer that was killed.
 constexpr std::time_t kAbandonedAfterSeconds = 60;
@@ -72,16 +66,11 @@ bool fail(QString* out, const QString& text) {
   return false;
 }
 
-// ".<name>.<16 hex digits>.tmp": hidden, and recognisable as ours when a killed writer left it.
-QString temporaryName(const QString& name) {
-  return QStringLiteral(".%1.%2.tmp")
-      .arg(name)
-      .arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
-}
-
-bool isTemporaryName(const QByteArray& entry) {
-  static const QRegularExpression pattern(QStringLiteral("^\\..+\\.[0-9a-f]{16}\\.tmp$"));
-  return pattern.match(QFile::decodeName(entry)).hasMatch();
+// A lock folder a killed program made ready, or moved aside, and never removed: its holder file,
+// then the folder. Nothing else is ever in one; a folder with anything else in it stays.
+void removeAbandonedFolder(const QByteArray& path) {
+  ::unlink((path + "/holder").constData());
+  ::rmdir(path.constData());
 }
 
 // Removes the temporary files that killed writers left in `folder`. Listing a class folder of a
@@ -108,35 +97,51 @@ void removeAbandonedTemporaries(const QString& folder) {
     cleared.insert(key);
   }
   const std::time_t now = std::time(nullptr);
+  QList<QByteArray> abandoned;
   while (const dirent* entry = ::readdir(dir)) {
     const QByteArray name(entry->d_name);
-    if (!name.startsWith('.') || !name.endsWith(".tmp") || !isTemporaryName(name)) {
+    if (!name.startsWith('.') || !name.endsWith(".tmp") ||
+        !isTemporaryName(QFile::decodeName(name))) {
       continue;
     }
     struct stat info {};
     if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-        S_ISREG(info.st_mode) && now - info.st_mtime > kAbandonedAfterSeconds) {
-      ::unlinkat(::dirfd(dir), entry->d_name, 0);
+        (S_ISREG(info.st_mode) || S_ISDIR(info.st_mode)) &&
+        now - info.st_mtime > kAbandonedAfterSeconds) {
+      abandoned.append(name);
     }
   }
   ::closedir(dir);
+  for (const QByteArray& name : abandoned) {
+    const QByteArray path = nativePath(folder) + '/' + name;
+    if (::unlink(path.constData()) != 0 && errno == EISDIR) {
+      removeAbandonedFolder(path);
+    }
+  }
 }
 
-// Writes `data` to a new temporary file in `folder`, synced to the disk; its path, or empty
-// with `error` set.
+}  // namespace
+
+void clearAbandonedTemporaries(const QString& folder) {
+  removeAbandonedTemporaries(folder);
+}
+
+namespace {
+
+// Writes `data` to a new temporary file in `folder`, synced to the disk, with the mode `mode`;
+// its path, or empty with `error` set.
 QString writeTemporary(const QString& folder, const QString& name, QByteArrayView data,
-                       QString* error) {
+                       unsigned mode, QString* error) {
   removeAbandonedTemporaries(folder);
   const QString path = QDir(folder).filePath(temporaryName(name));
   const QByteArray native = nativePath(path);
   Descriptor file(::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                         kDataFileMode));
+                         mode_t(mode)));
   if (file.get() < 0) {
     fail(error, qt_error_string(errno));
     return {};
   }
-  // A share that keeps no Unix rights refuses or ignores this; the save goes on.
-  ::fchmod(file.get(), kDataFileMode);
+  applyFileMode(file.get(), mode);
   const bool written = writeAll(file.get(), data) && ::fsync(file.get()) == 0 && file.close();
   if (!written) {
     fail(error, qt_error_string(errno));
@@ -154,9 +159,46 @@ bool isLinkToNoFile(const QByteArray& path) {
          !(::stat(path.constData(), &target) == 0 && S_ISREG(target.st_mode));
 }
 
+// Renames `from` over `to`. A share refuses for a moment to replace a file another PC has open;
+// that is tried again.
+bool renameReplacing(const QByteArray& from, const QByteArray& to) {
+  ShareBackoff backoff;
+  for (;;) {
+    if (::rename(from.constData(), to.constData()) == 0) {
+      return true;
+    }
+    const int error = errno;
+    if (!isTransientRefusal(error) || !backoff.pause()) {
+      errno = error;
+      return false;
+    }
+  }
+}
+
+// Whether another program is replacing `path` right now: its temporary file lies beside it. Some
+// share clients remove the old file before they rename the new one into place, so for a moment
+// the file is missing; a reader that finds it missing while a temporary of it is there waits.
+bool replaceUnderway(const QString& path) {
+  const QFileInfo info(path);
+  const QString name = info.fileName();
+  DIR* dir = ::opendir(nativePath(info.path()).constData());
+  if (!dir) {
+    return false;
+  }
+  bool found = false;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (entry->d_name[0] == '.' && isTemporaryName(QFile::decodeName(entry->d_name), name)) {
+      found = true;
+      break;
+    }
+  }
+  ::closedir(dir);
+  return found;
+}
+
 // Renames `from` to `to` unless something of that name exists. Where a file system cannot rename
 // without replacing, a hard link does the same.
-bool renameWithoutReplacing(const QByteArray& from, const QByteArray& to) {
+bool renameNoReplace(const QByteArray& from, const QByteArray& to) {
   if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) {
     return true;
   }
@@ -189,8 +231,21 @@ std::optional<QByteArray> readWholeFile(const QString& path, qint64 maxBytes, QS
   };
   // Without O_NONBLOCK, opening a pipe would wait for a writer that never comes. What is opened
   // is then looked at through the handle, so nothing can be swapped in between.
-  Descriptor file(
-      ::open(nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  const QByteArray native = nativePath(path);
+  const auto open = [&] {
+    return ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  };
+  int opened = open();
+  for (ShareBackoff backoff; opened < 0;) {
+    const int error = errno;
+    const bool replaced = error == ENOENT && replaceUnderway(path);
+    if (!(replaced || isTransientRefusal(error)) || !backoff.pause()) {
+      errno = error;
+      break;
+    }
+    opened = open();
+  }
+  Descriptor file(opened);
   if (file.get() < 0) {
     if (errno == ENOENT || errno == ENOTDIR) {
       return refuse(QStringLiteral("Filen %1 findes ikke.").arg(shown(path)));
@@ -242,15 +297,28 @@ std::optional<QByteArray> readWholeFile(const QString& path, qint64 maxBytes, QS
   return data;
 }
 
-bool writeFileAtomically(const QString& path, QByteArrayView data, QString* error) {
+std::optional<QByteArray> readWholeFileSettled(const QString& path, qint64 maxBytes,
+                                               const std::function<bool(const QByteArray&)>& whole,
+                                               QString* problem) {
+  std::optional<QByteArray> bytes = readWholeFile(path, maxBytes, problem);
+  for (ShareBackoff backoff; bytes && !whole(*bytes) && backoff.pause();) {
+    bytes = readWholeFile(path, maxBytes, problem);
+  }
+  return bytes;
+}
+
+bool writeFileAtomically(const QString& path, QByteArrayView data, QString* error,
+                         FileAccess access) {
   const QFileInfo target(path);
-  const QString temporary = writeTemporary(target.path(), target.fileName(), data, error);
+  const QString temporary =
+      writeTemporary(target.path(), target.fileName(), data,
+                     access == FileAccess::Everyone ? kPublicFileMode : kDataFileMode, error);
   if (temporary.isEmpty()) {
     return false;
   }
   // rename() replaces the entry itself: a link in the file's place goes, its target stays.
   const QByteArray from = nativePath(temporary);
-  if (::rename(from.constData(), nativePath(path).constData()) != 0) {
+  if (!renameReplacing(from, nativePath(path))) {
     fail(error, qt_error_string(errno));
     ::unlink(from.constData());
     return false;
@@ -258,22 +326,59 @@ bool writeFileAtomically(const QString& path, QByteArrayView data, QString* erro
   return true;
 }
 
-bool createFileExclusively(const QString& folder, const QString& name, QByteArrayView data) {
-  if (fileExistsAnyCase(folder, name)) {
-    return true;
-  }
-  const QString temporary = writeTemporary(folder, name, data, nullptr);
+bool writeNewFile(const QString& path, QByteArrayView data) {
+  const QFileInfo target(path);
+  const QString temporary =
+      writeTemporary(target.path(), target.fileName(), data, kDataFileMode, nullptr);
   if (temporary.isEmpty()) {
     return false;
   }
   const QByteArray from = nativePath(temporary);
-  const QByteArray to = nativePath(folder + name);
-  if (renameWithoutReplacing(from, to) ||
+  const QByteArray to = nativePath(path);
+  if (renameNoReplace(from, to) ||
       (errno == EEXIST && isLinkToNoFile(to) && ::rename(from.constData(), to.constData()) == 0)) {
     return true;
   }
   ::unlink(from.constData());
-  return fileExistsAnyCase(folder, name);
+  return false;
+}
+
+bool createFileExclusively(const QString& folder, const QString& name, QByteArrayView data) {
+  return fileExistsAnyCase(folder, name) || writeNewFile(folder + name, data) ||
+         fileExistsAnyCase(folder, name);
+}
+
+bool removeFile(const QString& path) {
+  const QByteArray native = nativePath(path);
+  for (ShareBackoff backoff;;) {
+    if (::unlink(native.constData()) == 0) {
+      return true;
+    }
+    const int error = errno;
+    if (error == ENOENT) {
+      return !replaceUnderway(path);
+    }
+    if (!isTransientRefusal(error) || !backoff.pause()) {
+      errno = error;
+      return false;
+    }
+  }
+}
+
+bool renameWithoutReplacing(const QString& from, const QString& to) {
+  const QByteArray source = nativePath(from);
+  const QByteArray target = nativePath(to);
+  for (ShareBackoff backoff;;) {
+    if (renameNoReplace(source, target)) {
+      return true;
+    }
+    // EEXIST is the answer that counts here, not a refusal of the moment.
+    const int error = errno;
+    if (error == EEXIST || error == ENOTEMPTY || !isTransientRefusal(error) || !backoff.pause()) {
+      errno = error;
+      return false;
+    }
+  }
 }
 
 bool writeAll(int fd, QByteArrayView data) {
@@ -296,7 +401,7 @@ bool createDataFolder(const QString& path) {
   if (::mkdir(native.constData(), kDataFolderMode) == 0) {
     // The umask may have taken the group's rights; without them the folder still serves its
     // owner.
-    ::chmod(native.constData(), kDataFolderMode);
+    applyFolderMode(path);
     return true;
   }
   return errno == EEXIST && QFileInfo(path).isDir();

@@ -6,25 +6,39 @@
 
 #include <sys/stat.h>
 
+#include "common/fs/ShareRetry.h"
+
 namespace fd {
 namespace {
 
 QString findEntry(const QString& folder, const QString& name, QDir::Filters kind) {
-  // One look at the exact name: on a share every look is a round trip, and the exact spelling
-  // is what the program itself writes.
-  struct stat exact {};
-  if (::stat(QFile::encodeName(folder + name).constData(), &exact) == 0 &&
-      ((kind & QDir::Files && S_ISREG(exact.st_mode)) ||
-       (kind & QDir::Dirs && S_ISDIR(exact.st_mode)))) {
-    return name;
-  }
-  const QStringList entries = QDir(folder).entryList(kind | QDir::Hidden | QDir::NoDotAndDotDot);
-  for (const QString& entry : entries) {
-    if (entry.compare(name, Qt::CaseInsensitive) == 0) {
-      return entry;
+  for (ShareBackoff backoff;;) {
+    // One look at the exact name: on a share every look is a round trip, and the exact spelling
+    // is what the program itself writes.
+    struct stat exact {};
+    if (::stat(QFile::encodeName(folder + name).constData(), &exact) == 0 &&
+        ((kind & QDir::Files && S_ISREG(exact.st_mode)) ||
+         (kind & QDir::Dirs && S_ISDIR(exact.st_mode)))) {
+      return name;
+    }
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                       QDir::System | QDir::NoDotAndDotDot);
+    bool replacing = false;
+    for (const QString& entry : entries) {
+      if (entry.compare(name, Qt::CaseInsensitive) == 0) {
+        const QFileInfo info(folder + entry);
+        if ((kind & QDir::Files && info.isFile()) || (kind & QDir::Dirs && info.isDir())) {
+          return entry;
+        }
+      }
+      // Another program replacing the file right now: some share clients remove the old file
+      // before the new one is renamed into place, so it is missing for a moment.
+      replacing = replacing || (kind & QDir::Files && isTemporaryName(entry, name));
+    }
+    if (!replacing || !backoff.pause()) {
+      return {};
     }
   }
-  return {};
 }
 
 }  // namespace

@@ -33,14 +33,18 @@ bool writeEach(const PupilFiles& files, std::span<const PupilFileContents> conte
 const QString kOpenCaption = QStringLiteral("Tryk <Enter> for at prøve igen  ");
 const QString kEndCaption = QStringLiteral(" Programmet afsluttes  ");
 
-// Reads a whole file with one retry after a message; ends the program on a second failure.
-QByteArray readWithRetry(const QString& path, Prompter& prompter) {
-  if (std::optional<QByteArray> bytes = readWholeFile(path, kMaxRecordFileBytes)) {
+// Reads a whole file with one retry after a message; ends the program on a second failure. Bytes
+// that `decode` cannot take are read again for a moment first (readWholeFileSettled).
+template <typename T>
+QByteArray readWithRetry(const QString& path, std::optional<T> (*decode)(const QByteArray&),
+                         Prompter& prompter) {
+  const auto whole = [decode](const QByteArray& bytes) { return decode(bytes).has_value(); };
+  if (std::optional<QByteArray> bytes = readWholeFileSettled(path, kMaxRecordFileBytes, whole)) {
     return *bytes;
   }
   prompter.message(QStringLiteral("Problemer med filen %1").arg(path), kOpenCaption,
                    PromptIcon::Warning);
-  if (std::optional<QByteArray> bytes = readWholeFile(path, kMaxRecordFileBytes)) {
+  if (std::optional<QByteArray> bytes = readWholeFileSettled(path, kMaxRecordFileBytes, whole)) {
     return *bytes;
   }
   prompter.message(QStringLiteral("Der er stadig problemer med filen %1").arg(path), kEndCaption,
@@ -139,14 +143,14 @@ PupilTables openPupilTables(const PupilFiles& files, bool existedBefore, Prompte
 
   PupilTables tables;
   const QString pathA = files.path(PupilFile::ResultsA);
-  tables.resultsA =
-      decodeOrEnd(pathA, readWithRetry(pathA, prompter), &decodeResultTable, prompter);
+  tables.resultsA = decodeOrEnd(pathA, readWithRetry(pathA, &decodeResultTable, prompter),
+                                &decodeResultTable, prompter);
   const QString pathB = files.path(PupilFile::ResultsB);
-  tables.resultsB =
-      decodeOrEnd(pathB, readWithRetry(pathB, prompter), &decodeResultTable, prompter);
+  tables.resultsB = decodeOrEnd(pathB, readWithRetry(pathB, &decodeResultTable, prompter),
+                                &decodeResultTable, prompter);
   const QString pathTally = files.path(PupilFile::KeyTally);
-  tables.keyTally =
-      decodeOrEnd(pathTally, readWithRetry(pathTally, prompter), &decodeKeyTally, prompter);
+  tables.keyTally = decodeOrEnd(pathTally, readWithRetry(pathTally, &decodeKeyTally, prompter),
+                                &decodeKeyTally, prompter);
 
   const bool reset = tables.keyTally.isOldFormat();
   if (reset) {
@@ -162,7 +166,7 @@ PupilTables openPupilTables(const PupilFiles& files, bool existedBefore, Prompte
   }
 
   const QString pathConfusion = files.path(PupilFile::Confusion);
-  const QByteArray confusion = readWithRetry(pathConfusion, prompter);
+  const QByteArray confusion = readWithRetry(pathConfusion, &decodeConfusionCounts, prompter);
   if (!reset) {
     tables.confusion = decodeOrEnd(pathConfusion, confusion, &decodeConfusionCounts, prompter);
   }

@@ -1,18 +1,27 @@
 #include "common/pupil/PupilLock.h"
 
 #include <QDateTime>
-#include <QFile>
-#include <QLockFile>
+
+#include <cstdlib>
+#include <optional>
 
 #include "common/fs/PathRules.h"
+#include "common/fs/ShareLock.h"
 
 namespace fd {
 namespace {
 
-// A lock counts as stale by its file's age: the holder renews the time stamp (touch), and any
-// other process, on this machine or another, judges it with the same limit.
-void useStaleTime(QLockFile& lock) {
-  lock.setStaleLockTime(kPupilLockStaleSeconds * 1000);
+// Whether the holder of a pupil's lock is gone: its program ended on this machine, or nobody
+// renewed the lock for the stale time (a crashed PC on the school's share). The holder renews it
+// about once a minute (touch), and every program judges it with the same limit. The clocks of the
+// PCs may differ a little; the distance counts either way, so a wrong clock never keeps a lock
+// for good.
+bool holderGone(const LockHolder& holder) {
+  if (holder.ended()) {
+    return true;
+  }
+  return holder.touched.isValid() &&
+         std::abs(holder.touched.secsTo(QDateTime::currentDateTimeUtc())) > kPupilLockStaleSeconds;
 }
 
 }  // namespace
@@ -24,15 +33,21 @@ QString pupilLockPath(const QString& classFolder, const QString& name, const QSt
 
 struct PupilLock::Impl {
   explicit Impl(const QString& path) : lock(path) {}
-  QLockFile lock;
+  ShareLock lock;
 };
 
 PupilLock::PupilLock(const QString& classFolder, const QString& name, const QString& className)
     : d_(std::make_unique<Impl>(pupilLockPath(classFolder, name, className))) {
-  useStaleTime(d_->lock);
   // Never waits: a live holder elsewhere means this run goes on without the lock. A missing or
   // read-only folder fails the same way.
-  d_->lock.tryLock(0);
+  if (d_->lock.tryLock() != ShareLock::Result::Held) {
+    return;
+  }
+  const std::optional<LockHolder> holder = readLockHolder(d_->lock.path());
+  if (holder && holderGone(*holder)) {
+    removeAbandonedLock(d_->lock.path(), *holder);
+    d_->lock.tryLock();
+  }
 }
 
 PupilLock::~PupilLock() = default;
@@ -42,25 +57,13 @@ bool PupilLock::held() const {
 }
 
 void PupilLock::touch() {
-  if (!held()) {
-    return;
-  }
-  // Opened without truncation: only the time stamp changes, the holder's lines stay. A lock file
-  // someone removed is not made again here.
-  QFile file(d_->lock.fileName());
-  if (file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
-    file.setFileTime(QDateTime::currentDateTimeUtc(), QFileDevice::FileModificationTime);
-  }
+  d_->lock.touch();
 }
 
 bool isPupilLocked(const QString& classFolder, const QString& name, const QString& className) {
-  QLockFile probe(pupilLockPath(classFolder, name, className));
-  useStaleTime(probe);
-  if (probe.tryLock(0)) {
-    probe.unlock();
-    return false;
-  }
-  return probe.error() == QLockFile::LockFailedError;
+  const std::optional<LockHolder> holder =
+      readLockHolder(pupilLockPath(classFolder, name, className));
+  return holder && !holderGone(*holder);
 }
 
 }  // namespace fd

@@ -1,15 +1,11 @@
 #include "common/top20/Top20File.h"
 
-#include <QDateTime>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QRandomGenerator>
-#include <QSysInfo>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -17,91 +13,83 @@
 #include "common/fs/FileIo.h"
 #include "common/fs/FileLookup.h"
 #include "common/fs/PathRules.h"
-#include "common/fs/ShortLockFile.h"
-
-#ifdef Q_OS_UNIX
-#include <signal.h>
-#endif
+#include "common/fs/ShareLock.h"
 
 namespace fd {
 namespace {
 
-// Whether the program that wrote a lock file on this machine has ended. Where that cannot be
-// told, it is taken to run, and the stale lock time decides.
-bool ownerEnded(qint64 pid) {
-#ifdef Q_OS_UNIX
-  return pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
-#else
-  Q_UNUSED(pid);
-  return false;
-#endif
-}
-
-// How long the lock file has existed by this machine's clock; zero when it has just gone. A
-// share's clock may differ from ours: the distance counts either way.
-std::chrono::milliseconds lockAge(const QString& lockPath) {
-  const QDateTime made = QFileInfo(lockPath).fileTime(QFileDevice::FileModificationTime);
-  if (!made.isValid()) {
-    return std::chrono::milliseconds(0);
-  }
-  return std::chrono::milliseconds(std::abs(made.msecsTo(QDateTime::currentDateTime())));
-}
-
-// Removes a lock that its owner left behind: at once when its owner on this machine has ended;
-// after a second when its file is empty (its writer was killed between creating it and writing
-// its name into it); after the stale lock time when it names an owner still running, on another
-// machine or hung with the lock. An owner holds an flock on its lock file from just after
-// creating it until it lets go, and the flock dies with the owner, so
-// QLockFile::removeStaleLockFile() refuses while anyone holds it. The age, taken after the file
-// was read, keeps off an owner between creating its file and locking it, which on a busy machine
-// or share can take a good part of a second. A lock that names an owner still running is left
-// alone until the stale lock time even when nobody holds its flock: its owner may be between
-// letting the flock go and removing the file (removing it then could remove the next owner's
-// file instead), or on a file system without flock.
-void takeOverDeadLock(const QString& lockPath, std::chrono::milliseconds staleLockTime) {
-  QLockFile probe(lockPath);
-  qint64 pid = 0;
-  QString host;
-  QString app;
-  std::chrono::milliseconds after = staleLockTime;
-  if (!probe.getLockInfo(&pid, &host, &app)) {
-    after = std::chrono::seconds(1);
-  } else if ((host.isEmpty() || host == QSysInfo::machineHostName()) && ownerEnded(pid)) {
-    after = std::chrono::milliseconds(-1);
-  }
-  if (lockAge(lockPath) > after) {
-    probe.removeStaleLockFile();
-  }
-}
-
 // The pause before the next try. Every waiter pauses about a quarter of the time the lock has
 // been held so far, between 16 and 250 ms, shifted at random by up to half. With a whole class
 // waiting, one of them comes by within a millisecond or two of each release, while none of them
-// asks more than a hundred times a second (every try reads the lock file over the share, and a
+// asks more than a hundred times a second (every try goes to the server over the share, and a
 // class of programs trying faster takes the processor from the one holding the lock); a program
 // hung with the lock is asked a few times a second. Because the pause follows the lock and not
 // how long this program has waited, a program that came first has the same chance at each
 // release as one that just came (a pause that grew with one's own wait would hand the lock to
 // newcomers and could keep an early waiter out for good).
-std::chrono::milliseconds pauseFor(std::chrono::milliseconds age) {
-  const int base = int(std::clamp<qint64>(age.count() / 4, 16, 250));
+std::chrono::milliseconds pauseFor(std::chrono::milliseconds held) {
+  const int base = int(std::clamp<qint64>(held.count() / 4, 16, 250));
   return std::chrono::milliseconds(QRandomGenerator::global()->bounded(base / 2, base * 3 / 2 + 1));
 }
 
-// Tries until the lock is had or `wait` has run out. Locked, Held when the wait ran out, or
-// Failed at once when the lock file cannot be made at all.
-ShortLockFile::Result acquire(ShortLockFile& lock, const Top20FileOptions& options) {
-  const QDeadlineTimer deadline(options.lockWait);
+// Watches the holder of a lock that is not free, to tell when it is gone. The time is this
+// program's own: a holding seen unchanged for the stale lock time counts as left by a program
+// that died or hangs, whatever the clocks of the other PCs and of the server say. A holder that
+// ended on this machine is gone at once.
+class HolderWatch {
+ public:
+  explicit HolderWatch(std::chrono::milliseconds staleLockTime) : stale_(staleLockTime) {}
+
+  // Looks at the lock once more and removes it when its holder is gone. How long the holding
+  // seen now has been seen.
+  std::chrono::milliseconds look(const QString& lockPath) {
+    const std::optional<LockHolder> holder = readLockHolder(lockPath);
+    if (!holder) {
+      return std::chrono::milliseconds(0);
+    }
+    if (!seen_ || holder->token != seen_->token || holder->oldForm != seen_->oldForm ||
+        (holder->oldForm && holder->touched != seen_->touched)) {
+      seen_ = holder;
+      since_.start();
+    }
+    const std::chrono::milliseconds held(since_.elapsed());
+    const bool gone = holder->ended() || held > stale_;
+    if (gone) {
+      removeAbandonedLock(lockPath, *holder);
+      seen_.reset();
+    }
+    return held;
+  }
+
+ private:
+  std::chrono::milliseconds stale_;
+  std::optional<LockHolder> seen_;
+  QElapsedTimer since_;
+};
+
+// Tries until the lock is had or `deadline` has passed. Locked, Held when the wait ran out, or
+// Failed at once when the lock cannot be made at all.
+ShareLock::Result acquire(ShareLock& lock, const QDeadlineTimer& deadline,
+                          const Top20FileOptions& options) {
+  HolderWatch watch(options.staleLockTime);
   for (;;) {
-    const ShortLockFile::Result result = lock.tryLock();
-    if (result != ShortLockFile::Result::Held || deadline.hasExpired()) {
+    const ShareLock::Result result = lock.tryLock();
+    if (result != ShareLock::Result::Held || deadline.hasExpired()) {
       return result;
     }
-    takeOverDeadLock(lock.fileName(), options.staleLockTime);
+    const std::chrono::milliseconds held = watch.look(lock.path());
     std::this_thread::sleep_for(
-        std::min(pauseFor(lockAge(lock.fileName())),
+        std::min(pauseFor(held),
                  std::chrono::ceil<std::chrono::milliseconds>(deadline.remainingTimeAsDuration())));
   }
+}
+
+// A list file read whole, read again for a moment while it is not a whole list (see
+// readWholeFileSettled).
+std::optional<QByteArray> readListFile(const QString& path) {
+  return readWholeFileSettled(path, kDefaultMaxFileBytes, [](const QByteArray& bytes) {
+    return decodeTop20List(bytes).has_value();
+  });
 }
 
 // The list in the bytes read; without bytes the status says Missing, with bytes that are not a
@@ -130,51 +118,67 @@ Top20FileOutcome enterScore(const QString& folder, const QString& fileName, Top2
   const QString dir = withTrailingSeparator(folder);
   Top20FileOutcome out;
   out.path = resolveEntry(dir, fileName);
+  const QDeadlineTimer deadline(options.lockWait);
 
-  ShortLockFile lock(top20LockPath(out.path));
-  switch (acquire(lock, options)) {
-    case ShortLockFile::Result::Locked:
-      break;
-    // The list is never written without its lock.
-    case ShortLockFile::Result::Held:
-      out.status = Top20FileStatus::LockTimedOut;
-      return out;
-    case ShortLockFile::Result::Failed:
-      out.status = Top20FileStatus::WriteFailed;
-      out.errorString = QStringLiteral("cannot create the lock file %1").arg(lock.fileName());
-      return out;
-  }
-
-  // Read whole under the general cap, not one of 21 records: a list another program left with
-  // thousands of entries is entered as before, not taken for a missing one.
-  std::optional<QByteArray> bytes = readWholeFile(out.path);
-  if (!bytes) {
-    // A share can be briefly away; one more try after a pause.
-    if (options.waitBeforeRetry) {
-      options.waitBeforeRetry();
-    } else {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  for (;;) {
+    ShareLock lock(top20LockPath(out.path), ShareLock::Staging::WithFile);
+    switch (acquire(lock, deadline, options)) {
+      case ShareLock::Result::Locked:
+        break;
+      // The list is never written without its lock.
+      case ShareLock::Result::Held:
+        out.status = Top20FileStatus::LockTimedOut;
+        return out;
+      case ShareLock::Result::Failed:
+        out.status = Top20FileStatus::WriteFailed;
+        out.errorString = QStringLiteral("cannot create the lock %1: %2")
+                              .arg(lock.path(), qt_error_string(errno));
+        return out;
     }
-    out.path = resolveEntry(dir, fileName);
-    bytes = readWholeFile(out.path);
-  }
-  std::optional<Top20List> list = listFrom(bytes, out.status);
-  if (!list) {
+
+    // Read whole under the general cap, not one of 21 records: a list another program left with
+    // thousands of entries is entered as before, not taken for a missing one.
+    std::optional<QByteArray> bytes = readListFile(out.path);
+    if (!bytes) {
+      // A share can be briefly away; one more try after a pause.
+      if (options.waitBeforeRetry) {
+        options.waitBeforeRetry();
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+      }
+      out.path = resolveEntry(dir, fileName);
+      bytes = readListFile(out.path);
+    }
+    out.status = Top20FileStatus::Ok;
+    std::optional<Top20List> list = listFrom(bytes, out.status);
+    if (!list) {
+      return out;
+    }
+    out.entry = enterScoreInList(*list, variant, name, className, score, options.kind);
+    if (!out.entry.changed) {
+      return out;
+    }
+    switch (lock.commit(out.path, encodeTop20List(*list), &out.errorString)) {
+      case ShareLock::Commit::Done:
+        return out;
+      // A program stopped with the lock for longer than the stale lock time (a PC that hung)
+      // has lost it to another that took it for left: it must not write what it read, but
+      // enter the score again, after the other.
+      case ShareLock::Commit::Lost:
+        continue;
+      case ShareLock::Commit::Failed:
+        out.status = Top20FileStatus::WriteFailed;
+        return out;
+    }
     return out;
   }
-  out.entry = enterScoreInList(*list, variant, name, className, score, options.kind);
-  if (out.entry.changed &&
-      !writeFileAtomically(out.path, encodeTop20List(*list), &out.errorString)) {
-    out.status = Top20FileStatus::WriteFailed;
-  }
-  return out;
 }
 
 Top20ReadOutcome readList(const QString& path) {
   const QFileInfo info(path);
   Top20ReadOutcome out;
   out.path = resolveEntry(withTrailingSeparator(info.path()), info.fileName());
-  const std::optional<QByteArray> bytes = readWholeFile(out.path);
+  const std::optional<QByteArray> bytes = readListFile(out.path);
   std::optional<Top20List> list = listFrom(bytes, out.status);
   if (!list) {
     return out;

@@ -26,8 +26,9 @@ struct Top20FileOptions {
   // How long to wait for another program's lock before giving up and leaving the list as it is.
   // A whole class entering at once over a slow share still gets through well within it.
   std::chrono::milliseconds lockWait{60000};
-  // A lock older than this, or left by a process that no longer runs on this machine, belongs
-  // to a writer that died; it is taken over. An entry holds the lock for milliseconds.
+  // A holding seen unchanged for this long, or left by a process that no longer runs on this
+  // machine, belongs to a writer that died or hangs; it is taken over. An entry holds the lock for
+  // milliseconds.
   std::chrono::milliseconds staleLockTime{5000};
   // The pause before the second try to open the list; empty means one second.
   std::function<void()> waitBeforeRetry;
@@ -43,11 +44,11 @@ struct Top20FileOutcome {
 };
 
 // `folder` ends with a separator; `fileName` is matched without regard to letter case. The lock
-// is a lock file in QLockFile's format beside the list (ShortLockFile), taken before the list is
-// read and let go (its file removed) when the entry is done; a lock left by a program that died
-// is taken over. The list is never written without the lock: when it cannot be had within the
-// lock wait the status says LockTimedOut, and when the lock file cannot be made at all
-// WriteFailed.
+// is a ShareLock beside the list, taken before the list is read and let go when the entry is
+// done; a lock left by a program that died or hangs is taken over. The list is never written
+// without the lock: a program that lost it while it hung enters its score again; when the lock
+// cannot be had within the lock wait the status says LockTimedOut, and when it cannot be made at
+// all WriteFailed.
 Top20FileOutcome enterScore(const QString& folder, const QString& fileName, Top20Variant variant,
                             const QString& name, const QString& className, qint32 score,
                             const Top20FileOptions& options = {});

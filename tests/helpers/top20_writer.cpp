@@ -8,7 +8,6 @@
 //                                                      for the seconds given (a program hung
 //                                                      with the lock), then lets go and ends
 #include <QCoreApplication>
-#include <QLockFile>
 #include <QStringList>
 
 #include <cstdio>
@@ -16,6 +15,7 @@
 
 #include "common/fs/FileLookup.h"
 #include "common/fs/PathRules.h"
+#include "common/fs/ShareLock.h"
 #include "common/top20/Top20File.h"
 #include "common/top20/Top20Templates.h"
 
@@ -58,8 +58,8 @@ int main(int argc, char** argv) {
   }
   if ((args.size() == 2 || args.size() == 3) && args[0] == u"--hold") {
     const QString folder = fd::withTrailingSeparator(args[1]);
-    QLockFile lock(fd::top20LockPath(fd::resolveEntry(folder, fd::kTutorListName.toString())));
-    if (!lock.tryLock(0)) {
+    fd::ShareLock lock(fd::top20LockPath(fd::resolveEntry(folder, fd::kTutorListName.toString())));
+    if (lock.tryLock() != fd::ShareLock::Result::Locked) {
       return 2;
     }
     say("locked\n");

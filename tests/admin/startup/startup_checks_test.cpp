@@ -1,5 +1,6 @@
 // The checks before the main window: TASTO.INI in the working folder, the statistics folder,
-// misplaced pupils, write access, and Proeve.ini with its defaults and shortest writing time.
+// misplaced pupils, write access (left to the main window), and Proeve.ini with its defaults
+// and shortest writing time.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,10 +10,13 @@
 #include <functional>
 
 #include "admin/startup/StartupChecks.h"
+#include "admin/window/FormAdministrator.h"
+#include "admin/window/FormFejlPlaceredeData.h"
 #include "common/config/IniFile.h"
 #include "common/config/TastoConfig.h"
 #include "common/fs/FileIo.h"
 #include "common/prompts/ScriptedPrompter.h"
+#include "tests/support/FakePrintService.h"
 
 namespace fd::admin {
 namespace {
@@ -165,19 +169,58 @@ TEST(StartupChecks, ValuesThatAreNotNumbersKeepTheirDefaults) {
   EXPECT_EQ(settings.examSeconds, 300);
 }
 
+bool ownerWritable(const QString& path) {
+  return QFileInfo(path).permissions().testFlag(QFile::WriteOwner);
+}
+
+// A file its owner cannot write, in a new folder of `root`.
+QString lockedFile(const QString& root, const QString& name) {
+  const QString path = root + QStringLiteral("/7A/") + name;
+  EXPECT_TRUE(QDir().mkpath(root + QStringLiteral("/7A")));
+  EXPECT_TRUE(writeFileAtomically(path, "data"));
+  EXPECT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
+  return path;
+}
+
 TEST(StartupChecks, MisplacedPupilsTheCompanionProgramAndWriteAccess) {
   Installation in;
   ASSERT_TRUE(writeFileAtomically(in.statistics + QStringLiteral("/Ole£7A.fjl"), "x"));
   ASSERT_TRUE(writeFileAtomically(in.program + QStringLiteral("TastoOpret"), "#!/bin/sh\n"));
-  const QString locked = in.top20 + QStringLiteral("/7A/Top20.dat");
-  ASSERT_TRUE(QDir().mkpath(in.top20 + QStringLiteral("/7A")));
-  ASSERT_TRUE(writeFileAtomically(locked, "list"));
-  ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner));
+  const QString locked = lockedFile(in.top20, QStringLiteral("Top20.dat"));
   ScriptedPrompter prompter;
   const AdminStart start = in.run(prompter);
   EXPECT_TRUE(start.misplacedPupils);
   EXPECT_TRUE(start.companionCreatorPresent);
-  EXPECT_TRUE(QFileInfo(locked).permissions().testFlag(QFile::WriteOwner));
+  EXPECT_FALSE(ownerWritable(locked));  // not waited for
+  // The repair comes before the main window and moves files into class folders: it makes the
+  // trees writable first.
+  test::FakePrintService printing;
+  FormAdministrator window(start, prompter, printing);
+  ASSERT_TRUE(window.repairWindow());
+  window.repairWindow()->BitBtnFlytKlasserClick();
+  EXPECT_TRUE(ownerWritable(locked));
+}
+
+TEST(StartupChecks, TheWriteAccessOfBothTreesFollowsOnceTheMainWindowIsUp) {
+  Installation in;
+  const QString list = lockedFile(in.top20, QStringLiteral("Top20.dat"));
+  const QString pupil = lockedFile(in.statistics, QStringLiteral("Ole£7A.fjl"));
+  ScriptedPrompter prompter;
+  AdminStart start = in.run(prompter);
+  const std::shared_ptr<OwnerWriteWalk> walk = start.ownerWrite;
+  ASSERT_TRUE(walk);
+  test::FakePrintService printing;
+  FormAdministrator window(std::move(start), prompter, printing);
+  EXPECT_FALSE(walk->begun());
+  EXPECT_FALSE(ownerWritable(list));
+  EXPECT_FALSE(ownerWritable(pupil));
+
+  window.show();
+  EXPECT_TRUE(walk->begun());
+  walk->finish();
+  EXPECT_TRUE(ownerWritable(list));
+  EXPECT_TRUE(ownerWritable(pupil));
+  EXPECT_TRUE(prompter.prompts.isEmpty()) << prompter.texts().join(u'|').toStdString();
 }
 
 }  // namespace

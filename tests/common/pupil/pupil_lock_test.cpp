@@ -1,20 +1,26 @@
 // The pupil's lock between real processes: a tutor holding it, the teacher's tool asking about
-// it, holders that end, die or belong to another machine.
+// it, holders that end, die or belong to another machine; on the local disk and on a share seen
+// by two PCs.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSysInfo>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
+#include "common/fs/ShareLock.h"
 #include "common/prompts/ScriptedPrompter.h"
 #include "common/pupil/PupilFiles.h"
 #include "common/pupil/PupilLock.h"
 #include "common/pupil/SettingsFile.h"
+#include "support/TestStorage.h"
 #include "tests/helpers/pupil_generation.h"
 
 namespace fd {
@@ -24,16 +30,35 @@ const QString kHolder = QStringLiteral(FINGERDANS_TEST_BIN_DIR "/pupil_lock_hold
 const QString kName = QStringLiteral("Anna Bø");
 const QString kClass = QStringLiteral("7A");
 
-class PupilLockTest : public ::testing::Test {
+// The tutor's lock is held on PC 1; the teacher's tool and the other tutors look from PC 2.
+class PupilLockTest : public test::StorageTest {
  protected:
-  QTemporaryDir dir;
-  QString folder = dir.path() + u'/';
-  QString lockPath = pupilLockPath(folder, kName, kClass);
+  void SetUp() override {
+    StorageTest::SetUp();
+    folder = StorageTest::folder(test::Pc::Two) + u'/';
+    lockPath = pupilLockPath(folder, kName, kClass);
+    serverLockPath = pupilLockPath(serverFolder() + u'/', kName, kClass);
+  }
 
-  // A tutor in its own process, signed in as the pupil; "held" or "free" is its first line.
+  QString folder;
+  QString lockPath;
+  // The same lock on the server's own disk: what is really there, and a place to change it
+  // behind the clients' backs, as another PC would.
+  QString serverLockPath;
+
+  // A share client keeps a file's details (its time, whether it exists) for up to a second; what
+  // another PC changed is seen after that.
+  void settle() const {
+    if (onShare()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    }
+  }
+
+  // A tutor in its own process on PC 1, signed in as the pupil; "held" or "free" is its first
+  // line.
   std::unique_ptr<QProcess> startHolder(const char* expected = "held") {
     auto holder = std::make_unique<QProcess>();
-    holder->start(kHolder, {folder, kName, kClass});
+    holder->start(kHolder, {StorageTest::folder(test::Pc::One) + u'/', kName, kClass});
     EXPECT_TRUE(holder->waitForStarted());
     EXPECT_EQ(readLine(*holder), expected);
     return holder;
@@ -51,18 +76,26 @@ class PupilLockTest : public ::testing::Test {
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
   }
 
-  // A lock file as a tutor on another machine leaves it, last written `age` seconds ago.
+  // A lock as a tutor on another machine leaves it, last renewed `age` seconds ago.
   void writeForeignLock(qint64 ageSeconds) {
-    QFile f(lockPath);
+    QDir(serverLockPath).removeRecursively();
+    ASSERT_TRUE(QDir().mkdir(serverLockPath));
+    QFile f(serverLockPath + QStringLiteral("/holder"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("4242\nTasto\nlokale-12-pc\n0123456789abcdef0123456789abcdef\nboot-of-lokale-12\n");
-    ASSERT_TRUE(f.flush());
+    f.write("4242 0123456789abcdef0123456789abcdef 00000000000000aa lokale12\n");
+    f.close();
+    setTouched(f.fileName(), ageSeconds);
+  }
+
+  static void setTouched(const QString& path, qint64 ageSeconds) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-ageSeconds),
                               QFileDevice::FileModificationTime));
   }
 };
 
-TEST_F(PupilLockTest, HeldByATutorUntilItsRunEnds) {
+TEST_P(PupilLockTest, HeldByATutorUntilItsRunEnds) {
   const auto holder = startHolder();
   EXPECT_TRUE(isPupilLocked(folder, kName, kClass));
   // The teacher's tool may spell the name as the file does; the tutor as the pupil typed it.
@@ -76,21 +109,24 @@ TEST_F(PupilLockTest, HeldByATutorUntilItsRunEnds) {
 
   endHolder(*holder);
   EXPECT_FALSE(isPupilLocked(folder, kName, kClass));
-  EXPECT_FALSE(QFileInfo::exists(lockPath));
+  EXPECT_FALSE(QFileInfo::exists(serverLockPath));
+  EXPECT_TRUE(QDir(serverFolder())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                  .isEmpty());
 }
 
-TEST_F(PupilLockTest, AKilledTutorLeavesALockThatCountsAsFree) {
+TEST_P(PupilLockTest, AKilledTutorLeavesALockThatCountsAsFree) {
   const auto holder = startHolder();
   holder->kill();
   ASSERT_TRUE(holder->waitForFinished(30000));
-  ASSERT_TRUE(QFileInfo::exists(lockPath));
+  ASSERT_TRUE(QFileInfo::exists(serverLockPath));
 
   EXPECT_FALSE(isPupilLocked(folder, kName, kClass));
   const PupilLock next(folder, kName, kClass);
   EXPECT_TRUE(next.held());
 }
 
-TEST_F(PupilLockTest, ALockOfAnotherMachineCountsUntilItIsLeftUntouched) {
+TEST_P(PupilLockTest, ALockOfAnotherMachineCountsUntilItIsLeftUntouched) {
   struct Case {
     const char* what;
     qint64 ageSeconds;
@@ -99,42 +135,41 @@ TEST_F(PupilLockTest, ALockOfAnotherMachineCountsUntilItIsLeftUntouched) {
   for (const Case& c : {Case{"just touched", 0, true}, Case{"touched a minute ago", 60, true},
                         Case{"untouched past the limit", kPupilLockStaleSeconds + 60, false}}) {
     writeForeignLock(c.ageSeconds);
+    settle();
     EXPECT_EQ(isPupilLocked(folder, kName, kClass), c.locked) << c.what;
     const PupilLock mine(folder, kName, kClass);
     EXPECT_EQ(mine.held(), !c.locked) << c.what;
     if (mine.held()) {
-      // Taken over: the file names this machine now.
-      QFile f(lockPath);
-      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-      EXPECT_EQ(f.readAll().split('\n').value(2), QSysInfo::machineHostName().toUtf8()) << c.what;
+      // Taken over: the lock names this program now.
+      const std::optional<LockHolder> now = readLockHolder(lockPath);
+      ASSERT_TRUE(now) << c.what;
+      EXPECT_EQ(now->pid, QCoreApplication::applicationPid()) << c.what;
     }
   }
 }
 
-TEST_F(PupilLockTest, TouchRenewsTheTimeOtherMachinesJudgeBy) {
+TEST_P(PupilLockTest, TouchRenewsTheTimeOtherMachinesJudgeBy) {
   const auto holder = startHolder();
-  QByteArray lines;
-  {
-    QFile f(lockPath);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    lines = f.readAll();
-    // As if the tutor had been left for longer than the limit.
-    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-kPupilLockStaleSeconds - 60),
-                              QFileDevice::FileModificationTime));
-  }
+  const std::optional<LockHolder> before = readLockHolder(lockPath);
+  ASSERT_TRUE(before);
+  // As if the tutor had been left for longer than the limit.
+  setTouched(serverLockPath + QStringLiteral("/holder"), kPupilLockStaleSeconds + 60);
+  settle();
+  EXPECT_FALSE(isPupilLocked(folder, kName, kClass));
   holder->write("touch\n");
   ASSERT_EQ(readLine(*holder), "touched");
+  settle();
 
-  const QFileInfo info(lockPath);
-  EXPECT_LT(info.lastModified().secsTo(QDateTime::currentDateTime()), kPupilLockStaleSeconds / 2);
-  QFile f(lockPath);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_EQ(f.readAll(), lines);
+  const std::optional<LockHolder> after = readLockHolder(lockPath);
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->token, before->token);
+  EXPECT_LT(std::abs(after->touched.secsTo(QDateTime::currentDateTime())),
+            kPupilLockStaleSeconds / 2);
   EXPECT_TRUE(isPupilLocked(folder, kName, kClass));
   endHolder(*holder);
 }
 
-TEST_F(PupilLockTest, TheTutorSavesWhileTheTeachersToolAsksAboutTheLock) {
+TEST_P(PupilLockTest, TheTutorSavesWhileTheTeachersToolAsksAboutTheLock) {
   const PupilFiles files(folder, kName, kClass);
   ASSERT_TRUE(createPupilFiles(files, formatDefaultSettings("pw", "No")));
   const auto holder = startHolder();
@@ -160,6 +195,8 @@ TEST_F(PupilLockTest, TheTutorSavesWhileTheTeachersToolAsksAboutTheLock) {
   endHolder(*holder);
   EXPECT_FALSE(isPupilLocked(folder, kName, kClass));
 }
+
+INSTANTIATE_STORAGE_TEST_SUITE(PupilLockTest);
 
 TEST(PupilLockPlaces, AFolderThatCannotHoldTheLockGivesNoLockAndNoLocked) {
   QTemporaryDir dir;

@@ -3,9 +3,11 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QLockFile>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "common/fs/ShareLock.h"
 #include "common/top20/Top20File.h"
 #include "top20_test_support.h"
 
@@ -26,7 +28,8 @@ Top20FileOptions quick() {
 }
 
 QStringList filesIn(const QTemporaryDir& dir) {
-  return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+  return QDir(dir.path())
+      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 TEST(Top20File, EntersIntoTheListSpelledInAnyCaseAndKeepsItsHeader) {
@@ -116,8 +119,8 @@ TEST(Top20File, ListIsNeverWrittenWithoutItsLock) {
   QTemporaryDir dir;
   const QString path = dir.filePath(u"Top20.dat"_s);
   writeBytes(path, headerBytes(0));
-  QLockFile other(top20LockPath(path));
-  ASSERT_TRUE(other.tryLock(0));
+  ShareLock other(top20LockPath(path));
+  ASSERT_EQ(other.tryLock(), ShareLock::Result::Locked);
 
   Top20FileOptions options = quick();
   options.lockWait = std::chrono::milliseconds(150);
@@ -129,58 +132,70 @@ TEST(Top20File, ListIsNeverWrittenWithoutItsLock) {
   EXPECT_EQ(out.status, Top20FileStatus::LockTimedOut);
   EXPECT_EQ(out.path, path);
   EXPECT_EQ(fileBytes(path), headerBytes(0));
-  EXPECT_TRUE(other.isLocked());
+  EXPECT_TRUE(other.stillHeld());
   EXPECT_EQ(listBusyMessage(u"/s/7A/Top20.dat"_s),
             u"Top20-listen i filen /s/7A/Top20.dat kunne ikke opdateres, fordi et andet program "
             u"har været i gang med den for længe. Listen er ikke ændret."_s);
 }
 
-// The lock file of an owner that still runs, as it lies for a moment while the owner lets go
-// (its flock already released, the file not yet removed), or always on a file system without
-// flock: it is not taken from its owner.
-TEST(Top20File, LockOfAnOwnerStillRunningIsNotTakenWithoutItsFlock) {
+// A lock whose holder runs on another PC cannot be asked whether it lives: it is taken over only
+// once this program has seen the same holding for the stale lock time, however old the clocks of
+// the PCs make it look.
+TEST(Top20File, LockOfAnotherPcIsTakenOnlyAfterItWasSeenForTheStaleTime) {
   QTemporaryDir dir;
   const QString path = dir.filePath(u"Top20.dat"_s);
   writeBytes(path, headerBytes(0));
   const QString lockPath = top20LockPath(path);
-  QByteArray ownLock;
-  {
-    QLockFile own(lockPath);
-    ASSERT_TRUE(own.tryLock(0));
-    ownLock = fileBytes(lockPath);
-  }
-  writeBytes(lockPath, ownLock);
-  QFile lockFile(lockPath);
-  ASSERT_TRUE(lockFile.open(QIODevice::ReadWrite));
-  ASSERT_TRUE(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-3),
-                                   QFileDevice::FileModificationTime));
-  lockFile.close();
+  ASSERT_TRUE(QDir().mkdir(lockPath));
+  const QString holder = lockPath + u"/holder"_s;
+  writeBytes(holder, "4242 0123456789abcdef0123456789abcdef 00000000000000aa pc12\n");
+  QFile holderFile(holder);
+  ASSERT_TRUE(holderFile.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(holderFile.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                     QFileDevice::FileModificationTime));
+  holderFile.close();
 
   Top20FileOptions options = quick();
+  options.staleLockTime = std::chrono::milliseconds(400);
   options.lockWait = std::chrono::milliseconds(300);
-  const Top20FileOutcome out =
+  Top20FileOutcome out =
       enterScore(dir.path(), u"Top20.dat"_s, Top20Variant::Tutor, u"ole"_s, u"7a"_s, 5, options);
   EXPECT_EQ(out.status, Top20FileStatus::LockTimedOut);
   EXPECT_EQ(fileBytes(path), headerBytes(0));
-  EXPECT_EQ(fileBytes(lockPath), ownLock);
+  EXPECT_TRUE(QFileInfo::exists(holder));
+
+  options.lockWait = std::chrono::milliseconds(5000);
+  QElapsedTimer timer;
+  timer.start();
+  out = enterScore(dir.path(), u"Top20.dat"_s, Top20Variant::Tutor, u"ole"_s, u"7a"_s, 5, options);
+  EXPECT_GE(timer.elapsed(), 400);
+  EXPECT_EQ(out.status, Top20FileStatus::Ok);
+  EXPECT_EQ(fileBytes(path), headerBytes(1) + recordBytes(1, "OLE", "7A", 5));
+  EXPECT_EQ(filesIn(dir), QStringList{u"Top20.dat"_s});
 }
 
-TEST(Top20File, EmptyLockLeftByAKilledWriterIsTakenOver) {
+// Left by programs killed half-way: a lock folder without its holder (killed between removing its
+// entry and its folder) goes at once; a lock file of an earlier version after the stale time.
+TEST(Top20File, LocksLeftHalfRemovedOrInTheOldFormAreTakenOver) {
   QTemporaryDir dir;
   const QString path = dir.filePath(u"Top20.dat"_s);
   writeBytes(path, headerBytes(0));
-  QFile lockFile(top20LockPath(path));
-  ASSERT_TRUE(lockFile.open(QIODevice::WriteOnly));
-  ASSERT_TRUE(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-2),
-                                   QFileDevice::FileModificationTime));
-  lockFile.close();
+  ASSERT_TRUE(QDir().mkdir(top20LockPath(path)));
 
   QElapsedTimer timer;
   timer.start();
-  const Top20FileOutcome out =
+  Top20FileOutcome out =
       enterScore(dir.path(), u"Top20.dat"_s, Top20Variant::Tutor, u"ole"_s, u"7a"_s, 5, quick());
   EXPECT_LT(timer.elapsed(), 1000);  // not the 5 s stale time
   EXPECT_EQ(out.status, Top20FileStatus::Ok);
+
+  writeBytes(top20LockPath(path), "4242\nTasto\nlokale-12-pc\n");
+  Top20FileOptions options = quick();
+  options.staleLockTime = std::chrono::milliseconds(300);
+  out = enterScore(dir.path(), u"Top20.dat"_s, Top20Variant::Tutor, u"eva"_s, u"7a"_s, 7, options);
+  EXPECT_EQ(out.status, Top20FileStatus::Ok);
+  EXPECT_EQ(fileBytes(path),
+            headerBytes(2) + recordBytes(2, "EVA", "7A", 7) + recordBytes(1, "OLE", "7A", 5));
   EXPECT_EQ(filesIn(dir), QStringList{u"Top20.dat"_s});
 }
 
