@@ -179,7 +179,9 @@ QByteArray IniFile::toBytes() const {
 }
 
 bool IniFile::save(const QString& path, QString* error) const {
-  return writeFileAtomically(path, toBytes(), error);
+  // Every account's tutor reads TastoTools.ini in the program folder (the access code), whoever
+  // wrote it last; it holds no pupil's data.
+  return writeFileAtomically(path, toBytes(), error, FileAccess::Everyone);
 }
 
 }  // namespace fd

@@ -36,7 +36,8 @@ class IniFile {
 
   // The file's text, CR LF line ends.
   QByteArray toBytes() const;
-  // Written atomically: the old file or the new one, never a torn one.
+  // Written atomically: the old file or the new one, never a torn one; readable by every
+  // account.
   bool save(const QString& path, QString* error = nullptr) const;
 
  private:

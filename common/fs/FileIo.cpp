@@ -301,7 +301,8 @@ std::optional<QByteArray> readWholeFileSettled(const QString& path, qint64 maxBy
                                                const std::function<bool(const QByteArray&)>& whole,
                                                QString* problem) {
   std::optional<QByteArray> bytes = readWholeFile(path, maxBytes, problem);
-  for (ShareBackoff backoff; bytes && !whole(*bytes) && backoff.pause();) {
+  // A client keeps a file's size for a second at most.
+  for (ShareBackoff backoff(8); bytes && !whole(*bytes) && backoff.pause();) {
     bytes = readWholeFile(path, maxBytes, problem);
   }
   return bytes;

@@ -42,7 +42,7 @@ std::optional<QByteArray> readWholeFile(const QString& path, qint64 maxBytes = k
                                         QString* problem = nullptr);
 
 // As readWholeFile, but while `whole` says the bytes are not a whole file of their kind, they are
-// read again after a short pause (about two seconds in all) before they are handed out as they
+// read again after a short pause (a little over a second in all) before they are handed out as they
 // are: a share client that keeps a file's size for a moment can give the new contents cut at the
 // old size just after another PC replaced the file.
 std::optional<QByteArray> readWholeFileSettled(const QString& path, qint64 maxBytes,

@@ -6,6 +6,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include "common/fs/ShareRetry.h"
 
 namespace fd {
@@ -20,6 +22,10 @@ QString findEntry(const QString& folder, const QString& name, QDir::Filters kind
         ((kind & QDir::Files && S_ISREG(exact.st_mode)) ||
          (kind & QDir::Dirs && S_ISDIR(exact.st_mode)))) {
       return name;
+    }
+    // A share client that lost its server for a moment can tell nothing of the folder either.
+    if (errno == EIO && backoff.pause()) {
+      continue;
     }
     const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
                                                        QDir::System | QDir::NoDotAndDotDot);

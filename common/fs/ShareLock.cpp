@@ -307,9 +307,11 @@ void ShareLock::discardPrepared() {
   if (prepared_.isEmpty()) {
     return;
   }
-  ::unlink(nativePath(prepared_ + u'/' + kHolderFile).constData());
-  ::unlink(nativePath(prepared_ + u'/' + stagingName(preparedToken_)).constData());
-  ::rmdir(nativePath(prepared_).constData());
+  removeEntry(nativePath(prepared_ + u'/' + kHolderFile), false);
+  if (staged_) {
+    removeEntry(nativePath(prepared_ + u'/' + stagingName(preparedToken_)), false);
+  }
+  removeEntry(nativePath(prepared_), true);
   prepared_.clear();
   preparedToken_.clear();
 }

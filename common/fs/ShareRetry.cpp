@@ -15,7 +15,9 @@
 namespace fd {
 namespace {
 
-constexpr int kPauses[] = {5, 10, 20, 40, 80, 160, 320, 500, 500, 500};
+// About three and a half seconds in all: longer than a share client takes to try its server again
+// after losing it for a moment.
+constexpr int kPauses[] = {5, 10, 20, 40, 80, 160, 320, 500, 500, 500, 500, 500, 500};
 
 // The process's umask, read once without changing it (umask() itself would, for a moment, for
 // every thread).
@@ -41,11 +43,12 @@ mode_t processUmask() {
 }  // namespace
 
 bool isTransientRefusal(int error) {
-  return error == EBUSY || error == EEXIST || error == ETXTBSY || error == EAGAIN;
+  // EIO: a share client that lost its server for a moment (and answers so for a few seconds).
+  return error == EBUSY || error == EEXIST || error == ETXTBSY || error == EAGAIN || error == EIO;
 }
 
 bool ShareBackoff::pause() {
-  if (tries_ >= int(std::size(kPauses))) {
+  if (tries_ >= int(std::size(kPauses)) || tries_ >= limit_) {
     return false;
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(kPauses[tries_++]));

@@ -8,17 +8,24 @@
 
 namespace fd {
 
-// An error a share gives while another program holds the file or replaces it.
+// An error a share gives while another program holds the file or replaces it, or while the
+// client has lost its server for a moment.
 bool isTransientRefusal(int error);
 
-// The pauses between tries: a few milliseconds at first, doubling, about two seconds in all.
+// The pauses between tries: a few milliseconds at first, doubling, about three and a half
+// seconds in all.
 class ShareBackoff {
  public:
+  ShareBackoff() = default;
+  // Only the first `pauses` pauses: 8 make a little over a second.
+  explicit ShareBackoff(int pauses) : limit_(pauses) {}
+
   // Sleeps before the next try; false (without sleeping) once the pauses are used up.
   bool pause();
 
  private:
   int tries_ = 0;
+  int limit_ = 1 << 30;
 };
 
 // The file permissions every program gives what it makes, whatever the umask: owner and group

@@ -254,6 +254,46 @@ TEST_P(Top20Processes, KilledWritersLeaveAWholeList) {
   EXPECT_FALSE(QFileInfo::exists(top20LockPath(serverFolder() + u"/Top20.dat"_s)));
 }
 
+// The real writers: tutors saving after each exercise and at the end, and games entering their
+// scores, half on each PC, into the class's two lists at once.
+TEST_P(Top20Processes, TutorsAndGamesOnBothPcsAllLand) {
+  ASSERT_TRUE(createEmptyListFile(folder() + u"/Tumle20.dat"_s));
+  ASSERT_TRUE(QDir(folder()).mkdir(u"stat"_s));
+  constexpr int kPupils = 10;
+  std::vector<std::unique_ptr<QProcess>> writers;
+  for (int p = 1; p <= kPupils; ++p) {
+    const QString pc = folder(p % 2 ? test::Pc::One : test::Pc::Two);
+    auto tutor = std::make_unique<QProcess>();
+    tutor->start(QStringLiteral(FINGERDANS_TEST_BIN_DIR "/tutor_saver"),
+                 {pc + u"/stat"_s, pc, pupil(p), u"7a"_s, QString::number(100 + p),
+                  QString::number(200 + p), QString::number(300 + p)});
+    writers.push_back(std::move(tutor));
+    auto game = std::make_unique<QProcess>();
+    game->start(QStringLiteral(FINGERDANS_TEST_BIN_DIR "/game_entry"),
+                {pc, pupil(p), QString::number(5000 + p), QString::number(9000 + p),
+                 QString::number(7000 + p)});
+    writers.push_back(std::move(game));
+  }
+  for (auto& w : writers) {
+    ASSERT_TRUE(finished(*w));
+    EXPECT_EQ(w->exitCode(), 0) << w->readAllStandardError().toStdString();
+  }
+  const Top20ReadOutcome tutors = readList(list());
+  const Top20ReadOutcome games = readList(folder() + u"/Tumle20.dat"_s);
+  ASSERT_EQ(tutors.status, Top20FileStatus::Ok);
+  ASSERT_EQ(games.status, Top20FileStatus::Ok);
+  ASSERT_EQ(tutors.list.entries.size(), kPupils);
+  ASSERT_EQ(games.list.entries.size(), kPupils);
+  for (int i = 0; i < kPupils; ++i) {
+    const int p = kPupils - i;
+    EXPECT_EQ(tutors.list.entries[i].name, pupil(p).toUpper());
+    EXPECT_EQ(tutors.list.entries[i].points, 300 + p) << "the last exercise's score";
+    EXPECT_EQ(games.list.entries[i].name, pupil(p).toUpper());
+    EXPECT_EQ(games.list.entries[i].points, 9000 + p) << "the best game";
+  }
+  EXPECT_EQ(leftIn(serverFolder()), "Tumle20.dat stat");
+}
+
 INSTANTIATE_STORAGE_TEST_SUITE(Top20Processes);
 
 }  // namespace
