@@ -1,8 +1,10 @@
 // Test helper: Setup's save ("Gem") as a separate process, under whatever account it is started
-// as: the two storage roots stored in TASTO.INI of the program folder and the six empty lists in
-// the top-20 root, a missing root made after a "Ja". Exits 0 after Setup's saved message.
-//   setup_save <program folder> <statistics root> <top-20 root>
+// as and, like Setup, in the program folder it is started in: the two storage roots stored in
+// TASTO.INI there and the six empty lists in the top-20 root, a missing root made after a "Ja".
+// Exits 0 after Setup's saved message.
+//   setup_save <statistics root> <top-20 root>
 #include <QCoreApplication>
+#include <QDir>
 #include <QStringList>
 
 #include <cstdio>
@@ -13,15 +15,15 @@
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments().mid(1);
-  if (args.size() != 3) {
-    std::fputs("usage: setup_save <program folder> <statistics root> <top-20 root>\n", stderr);
+  if (args.size() != 2) {
+    std::fputs("usage: setup_save <statistics root> <top-20 root>\n", stderr);
     return 1;
   }
   fd::ScriptedPrompter prompter;
-  fd::setup::StorageSetup setup(args[0], prompter);
+  fd::setup::StorageSetup setup(QDir::currentPath(), prompter);
   fd::setup::SetupChoice choice;
-  choice.statisticsPath = args[1];
-  choice.top20Path = args[2];
+  choice.statisticsPath = args[0];
+  choice.top20Path = args[1];
   int code = 0;
   try {
     setup.save(choice);
