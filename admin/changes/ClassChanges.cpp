@@ -278,16 +278,17 @@ bool copyTree(ChangeJournal& journal, const QString& from, const QString& to) {
   const QFileInfoList entries = QDir(from).entryInfoList(
       QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
   for (const QFileInfo& entry : entries) {
-    if (entry.isSymLink() || isBookkeepingEntry(entry.fileName())) {
+    const QString name = listedName(entry.fileName());
+    if (entry.isSymLink() || isBookkeepingEntry(name)) {
       continue;
     }
-    const QString target = resolveEntry(to, entry.fileName());
+    const QString target = resolveEntry(to, name);
     if (entry.isDir()) {
       if (!journal.makeFolder(target) || !copyTree(journal, withTrailingSeparator(entry.filePath()),
                                                    withTrailingSeparator(target))) {
         return false;
       }
-    } else if (!journal.copy(entry.filePath(), target, true)) {
+    } else if (!journal.copy(from + name, target, true)) {
       return false;
     }
   }
@@ -299,7 +300,7 @@ bool holdsOnly(const QString& folder, const QStringList& leaving) {
   const QStringList entries =
       QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
   for (const QString& entry : entries) {
-    if (!isBookkeepingEntry(entry) && !leaving.contains(entry)) {
+    if (!isBookkeepingEntry(listedName(entry)) && !leaving.contains(listedName(entry))) {
       return false;
     }
   }

@@ -12,8 +12,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <thread>
 
 #include "common/fs/FileLookup.h"
 #include "common/fs/ShareRetry.h"
@@ -236,6 +238,16 @@ std::optional<QByteArray> readWholeFile(const QString& path, qint64 maxBytes, QS
     return ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   };
   int opened = open();
+  // A client that replaces a file by removing the old one first leaves a gap of a round trip or
+  // two: a missing file is opened twice more after a few milliseconds before the folder is
+  // looked at for a replace still under way.
+  for (int quick : {5, 20}) {
+    if (opened >= 0 || errno != ENOENT) {
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(quick));
+    opened = open();
+  }
   for (ShareBackoff backoff; opened < 0;) {
     const int error = errno;
     const bool replaced = error == ENOENT && replaceUnderway(path);

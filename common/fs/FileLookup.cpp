@@ -30,7 +30,8 @@ QString findEntry(const QString& folder, const QString& name, QDir::Filters kind
     const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
                                                        QDir::System | QDir::NoDotAndDotDot);
     bool replacing = false;
-    for (const QString& entry : entries) {
+    for (const QString& listed : entries) {
+      const QString entry = listedName(listed);
       if (entry.compare(name, Qt::CaseInsensitive) == 0) {
         const QFileInfo info(folder + entry);
         if ((kind & QDir::Files && info.isFile()) || (kind & QDir::Dirs && info.isDir())) {
@@ -67,9 +68,21 @@ bool folderExistsAnyCase(const QString& folder, const QString& name) {
   return !findEntry(folder, name, QDir::Dirs).isEmpty();
 }
 
+QString listedName(const QString& entry) {
+  if (!entry.contains(u'%') || !entry.contains(QStringLiteral(".fjl"), Qt::CaseInsensitive)) {
+    return entry;
+  }
+  const QByteArray decoded = QByteArray::fromPercentEncoding(entry.toUtf8());
+  const QString name = QString::fromUtf8(decoded);
+  return name.contains(u'%') ? entry : name;
+}
+
 QStringList filesWithSuffix(const QString& folder, const QString& suffix) {
   QStringList out;
-  const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+  QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+  for (QString& entry : entries) {
+    entry = listedName(entry);
+  }
   for (const QString& entry : entries) {
     if (QFileInfo(entry).suffix().compare(suffix, Qt::CaseInsensitive) == 0) {
       out.append(entry);

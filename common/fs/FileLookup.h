@@ -18,6 +18,12 @@ bool fileExistsAnyCase(const QString& folder, const QString& name);
 QString existingFile(const QString& folder, const QString& name);
 bool folderExistsAnyCase(const QString& folder, const QString& name);
 
+// The name a folder listing gave, as the programs write it. Some share clients list characters of
+// a name escaped, "%40" for "@" ("Anna%407A.Fjl"); a pupil's and a class's names never hold "%",
+// so in the name of a pupil's file (or of its temporary file) a "%" with two hex digits after it
+// is such an escape and is undone. Every other name stays as listed.
+QString listedName(const QString& entry);
+
 // Names of the files in `folder` whose extension is `suffix` (e.g. "fjl") in any case, sorted.
 QStringList filesWithSuffix(const QString& folder, const QString& suffix);
 

@@ -2,8 +2,10 @@
 // programs save them. One line per read: the generations (tests/helpers/pupil_generation.h) of the
 // "£", "#", "&" and "@" files, -1 for a file whose records disagree (torn, or a mix of two saves);
 // or "prompt <text>" for each message the read needed, then "ended" when it ended the program.
-// "done" after the last read. Arguments: class folder, pupil name, class, number of reads.
+// "done" after the last read. Arguments: class folder, pupil name, class, and for how many
+// milliseconds to read (0: once).
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QStringList>
 
 #include <algorithm>
@@ -42,11 +44,14 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments();
   if (args.size() != 5) {
-    std::fputs("usage: pupil_reader <class folder> <name> <class> <reads>\n", stderr);
+    std::fputs("usage: pupil_reader <class folder> <name> <class> <milliseconds>\n", stderr);
     return 2;
   }
   const fd::PupilFiles files(args[1], args[2], args[3]);
-  for (int read = args[4].toInt(); read > 0; --read) {
+  const qint64 duration = args[4].toLongLong();
+  QElapsedTimer timer;
+  timer.start();
+  do {
     fd::ScriptedPrompter prompter;
     bool ended = false;
     fd::PupilTables tables;
@@ -67,7 +72,7 @@ int main(int argc, char** argv) {
         std::to_string(fd::test::generationOf(tables.resultsB)) + ' ' +
         std::to_string(generationOf(tables.keyTally)) + ' ' +
         std::to_string(generationOf(tables.confusion)));
-  }
+  } while (timer.elapsed() < duration);
   say("done");
   return 0;
 }

@@ -34,18 +34,18 @@ int savedBy(int generation) {
   return generation / kPcGenerations;
 }
 
-// Enough reads to cross many saves of both PCs.
-constexpr int kReads = 150;
+// Long enough to cross many saves of both PCs.
+constexpr int kReadingMs = 3000;
 
 class ConcurrentSavesTest : public test::StorageTest {
  protected:
   QString classFolder(Pc pc) const { return folder(pc) + u'/'; }
 
   // The reader's lines: generations of the "£", "#", "&" and "@" files per read, or what went
-  // wrong.
-  static QList<QByteArray> read(const QString& classFolder, int reads) {
+  // wrong; reading for `ms` milliseconds (0: once).
+  static QList<QByteArray> read(const QString& classFolder, int ms) {
     QProcess reader;
-    reader.start(kReader, {classFolder, kName, kClass, QString::number(reads)});
+    reader.start(kReader, {classFolder, kName, kClass, QString::number(ms)});
     EXPECT_TRUE(reader.waitForStarted());
     EXPECT_TRUE(reader.waitForFinished(600000));
     EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
@@ -75,7 +75,7 @@ TEST_P(ConcurrentSavesTest, TwoPcsSaveOnePupilWhileAThirdProgramReadsIt) {
       ASSERT_TRUE(writer->waitForReadyRead(30000));
     }
 
-    const QList<QByteArray> reads = read(classFolder(readerPc), kReads);
+    const QList<QByteArray> reads = read(classFolder(readerPc), kReadingMs);
 
     // A writer ends (with 1) only when a save failed.
     for (auto& writer : writers) {
@@ -92,7 +92,8 @@ TEST_P(ConcurrentSavesTest, TwoPcsSaveOnePupilWhileAThirdProgramReadsIt) {
     std::map<std::pair<int, int>, int> newest;
     for (const QByteArray& line : reads) {
       const QList<QByteArray> fields = line.split(' ');
-      if (fields.size() != 4) {
+      // A message to the pupil (a file that could not be read), or the end of the program.
+      if (line.startsWith("prompt ") || fields.size() != 4) {
         wrong.append(QString::fromUtf8(line));
         continue;
       }
@@ -113,10 +114,10 @@ TEST_P(ConcurrentSavesTest, TwoPcsSaveOnePupilWhileAThirdProgramReadsIt) {
     }
     EXPECT_TRUE(wrong.isEmpty()) << wrong.mid(0, 10).join(u'\n').toStdString();
     // The reads fell among the saves of both PCs.
-    EXPECT_TRUE(pcsSeen.contains(1) && pcsSeen.contains(2));
+    EXPECT_TRUE(pcsSeen.contains(1) && pcsSeen.contains(2)) << reads.size() << " reads";
 
     // What is left on the server: each file whole, as one of the PCs saved it last.
-    const QList<QByteArray> left = read(serverFolder() + u'/', 1);
+    const QList<QByteArray> left = read(serverFolder() + u'/', 0);
     ASSERT_EQ(left.size(), 1);
     for (const QByteArray& field : left[0].split(' ')) {
       const int generation = field.toInt();
