@@ -177,9 +177,10 @@ bool renameReplacing(const QByteArray& from, const QByteArray& to) {
   }
 }
 
-// Whether another program is replacing `path` right now: its temporary file lies beside it. Some
-// share clients remove the old file before they rename the new one into place, so for a moment
-// the file is missing; a reader that finds it missing while a temporary of it is there waits.
+// Whether another program is replacing `path` right now: its temporary file lies beside it, or
+// the file is listed again already. Some share clients remove the old file before they rename the
+// new one into place, so for a moment the file is missing; a reader that finds it missing then
+// waits.
 bool replaceUnderway(const QString& path) {
   const QFileInfo info(path);
   const QString name = info.fileName();
@@ -189,7 +190,8 @@ bool replaceUnderway(const QString& path) {
   }
   bool found = false;
   while (const dirent* entry = ::readdir(dir)) {
-    if (entry->d_name[0] == '.' && isTemporaryName(QFile::decodeName(entry->d_name), name)) {
+    const QString listed = listedName(QFile::decodeName(entry->d_name));
+    if (listed == name || (listed.startsWith(u'.') && isTemporaryName(listed, name))) {
       found = true;
       break;
     }

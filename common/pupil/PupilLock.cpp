@@ -7,6 +7,7 @@
 
 #include "common/fs/PathRules.h"
 #include "common/fs/ShareLock.h"
+#include "common/fs/ShareRetry.h"
 
 namespace fd {
 namespace {
@@ -38,15 +39,25 @@ struct PupilLock::Impl {
 
 PupilLock::PupilLock(const QString& classFolder, const QString& name, const QString& className)
     : d_(std::make_unique<Impl>(pupilLockPath(classFolder, name, className))) {
-  // Never waits: a live holder elsewhere means this run goes on without the lock. A missing or
-  // read-only folder fails the same way.
-  if (d_->lock.tryLock() != ShareLock::Result::Held) {
-    return;
-  }
-  const std::optional<LockHolder> holder = readLockHolder(d_->lock.path());
-  if (holder && holderGone(*holder)) {
-    removeAbandonedLock(d_->lock.path(), *holder);
-    d_->lock.tryLock();
+  // Never waits for a live holder: then this run goes on without the lock. A missing or
+  // read-only folder fails the same way. A lock left by a holder that is gone is taken over; one
+  // that could not be had but shows no holder (just let go, or a share client that lost its
+  // server for a moment) is tried again, for a few seconds at most.
+  for (ShareBackoff backoff;;) {
+    if (d_->lock.tryLock() != ShareLock::Result::Held) {
+      return;
+    }
+    const std::optional<LockHolder> holder = readLockHolder(d_->lock.path());
+    const bool known = holder && (holder->oldForm || !holder->token.isEmpty());
+    if (known && !holderGone(*holder)) {
+      return;
+    }
+    if (known) {
+      removeAbandonedLock(d_->lock.path(), *holder);
+    }
+    if (!backoff.pause()) {
+      return;
+    }
   }
 }
 
