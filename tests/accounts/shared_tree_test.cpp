@@ -17,9 +17,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/pupil/PupilLock.h"
@@ -134,6 +136,10 @@ class SharedTree : public ::testing::TestWithParam<TreeCase> {
     if (local()) {
       ASSERT_EQ(run(kRoot, u"chgrp"_s, {QString::number(kElever), stat(), high()}).code, 0);
       ASSERT_EQ(run(kRoot, u"chmod"_s, {u"2770"_s, stat(), high()}).code, 0);
+    } else {
+      // The share's client on the other PC may show a folder made elsewhere as missing for up to
+      // a second; the IT person runs Setup there later than that.
+      std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     }
     for (const Pc pc : pcs()) {
       // 3. Setup's save, as root in the program folder, on every machine: TASTO.INI and the six
