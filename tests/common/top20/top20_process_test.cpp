@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/fs/FileIo.h"
 #include "common/fs/ShareLock.h"
 #include "common/top20/Top20File.h"
 #include "common/top20/Top20Templates.h"
@@ -26,7 +27,6 @@ namespace fd {
 namespace {
 
 using namespace Qt::StringLiterals;
-using test::fileBytes;
 
 const QString kWriter = QStringLiteral(FINGERDANS_TEST_BIN_DIR "/top20_writer");
 
@@ -234,7 +234,9 @@ TEST_P(Top20Processes, KilledWritersLeaveAWholeList) {
     writer->kill();
     ASSERT_TRUE(writer->waitForFinished(10000));
 
-    const QByteArray file = fileBytes(list());
+    // Read as the programs read it: a share client may still be finishing the killed writer's
+    // replace (old file removed, new one not yet renamed into place).
+    const QByteArray file = readWholeFile(list()).value_or(QByteArray());
     const auto read = decodeTop20List(file);
     ASSERT_TRUE(read) << "run " << run << ": " << file.size() << " bytes";
     int entries = 0;
