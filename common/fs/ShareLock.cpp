@@ -253,13 +253,14 @@ ShareLock::Commit ShareLock::commit(const QString& target, QByteArrayView data, 
   if (fd < 0) {
     return failed(errno == ENOENT ? Commit::Lost : Commit::Failed);
   }
+  // The first failure's error is the one told: a failed write's, else the close's.
   const bool written = writeAll(fd, data) && ::fsync(fd) == 0;
   const int writeError = errno;
-  if (::close(fd) != 0 || !written) {
-    if (written) {
-      return failed(Commit::Failed);
+  const bool closed = ::close(fd) == 0;
+  if (!written || !closed) {
+    if (!written) {
+      errno = writeError;
     }
-    errno = writeError;
     return failed(Commit::Failed);
   }
   for (ShareBackoff backoff;;) {
