@@ -17,6 +17,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,6 +77,30 @@ inline std::optional<ShareMounts> testShare(QString* why) {
   return mounts;
 }
 
+// Whether `path` answers within a few seconds. The test share's client (smbnetfs) can deadlock a
+// whole mount after it loses its server connection in the middle of a folder listing; every
+// process that touches the mount then hangs for good. The look is made by a child process, which
+// is left behind if it hangs.
+inline bool answers(const QString& path) {
+  const QByteArray native = QFile::encodeName(path);
+  const pid_t child = ::fork();
+  if (child < 0) {
+    return false;
+  }
+  if (child == 0) {
+    struct stat info {};
+    ::_exit(::stat(native.constData(), &info) == 0 ? 0 : 1);
+  }
+  for (int waited = 0; waited < 100; ++waited) {
+    int status = 0;
+    if (::waitpid(child, &status, WNOHANG) == child) {
+      return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    ::usleep(50000);
+  }
+  return false;
+}
+
 // One test's own folder, made empty, and removed at the end; on the share the same folder seen
 // through each PC's mount. Paths have no trailing separator.
 class StorageFolder {
@@ -89,6 +117,10 @@ class StorageFolder {
     }
     const std::optional<ShareMounts> share = testShare(&why_);
     if (!share) {
+      return;
+    }
+    if (!answers(share->pc1) || !answers(share->pc2)) {
+      why_ = QStringLiteral("a mount of the test share hangs (its client deadlocked)");
       return;
     }
     const QString name = QStringLiteral("t%1").arg(QRandomGenerator::system()->generate64(), 16, 16,
